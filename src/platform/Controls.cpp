@@ -1,0 +1,599 @@
+#include "platform/Controls.h"
+
+#include "platform/Window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+QColor toQColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue, 255 - c.Alpha); }
+Color fromQColor(const QColor& c) {
+    return Color{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                 static_cast<std::uint8_t>(c.blue()), 0};
+}
+
+std::int64_t asInt(const PropEntry& e) {
+    if (auto* v = std::get_if<std::int64_t>(&e.value)) return *v;
+    throw PropertySetError(e.key, "value is not an Integer");
+}
+bool asBool(const PropEntry& e) {
+    if (auto* v = std::get_if<bool>(&e.value)) return *v;
+    throw PropertySetError(e.key, "value is not a Boolean");
+}
+String asString(const PropEntry& e) {
+    if (auto* v = std::get_if<std::string>(&e.value)) return QString::fromStdString(*v);
+    throw PropertySetError(e.key, "value is not a String");
+}
+Color asColor(const PropEntry& e) {
+    if (auto* v = std::get_if<Color>(&e.value)) return *v;
+    throw PropertySetError(e.key, "value is not a Color");
+}
+double asSingle(const PropEntry& e) {
+    if (auto* v = std::get_if<Single>(&e.value)) return v->v;
+    throw PropertySetError(e.key, "value is not a Single");
+}
+
+// Rows stored as one text, separated by CR LF. A text that ends with CR LF
+// has no empty last row.
+QStringList splitRows(const String& text) {
+    QStringList rows = text.split(QStringLiteral("\r\n"));
+    if (!rows.isEmpty() && rows.last().isEmpty()) rows.removeLast();
+    return rows;
+}
+
+// A CR is a line break wherever a control shows text.
+QString shown(const String& text) {
+    QString s = text;
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+}
+
+class CanvasWidget : public QWidget {
+public:
+    CanvasWidget(Canvas* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        owner_->paintOn(p);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) owner_->pressAt(e->position().x(), e->position().y());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (e->buttons() & Qt::LeftButton) owner_->dragTo(e->position().x(), e->position().y());
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { owner_->release(); }
+
+private:
+    Canvas* owner_;
+};
+
+// The page container: the tab strip on top and a frame around the pages.
+class TabPanelWidget : public QWidget {
+public:
+    explicit TabPanelWidget(QWidget* parent) : QWidget(parent) {}
+    QTabBar* bar = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int top = bar ? bar->height() - 1 : 0;
+        p.setPen(QColor(180, 180, 180));
+        p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
+    }
+    void resizeEvent(QResizeEvent*) override {
+        if (bar) bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    }
+};
+
+class ScrollBarWidget : public QScrollBar {
+public:
+    ScrollBarWidget(ScrollBar* owner, QWidget* parent) : QScrollBar(Qt::Horizontal, parent), owner_(owner) {
+        setMouseTracking(true);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QScrollBar::mouseMoveEvent(e);
+        owner_->MouseMove.Raise(owner_, static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    }
+
+private:
+    ScrollBar* owner_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Window* window, QWidget* widget) : window_(window), widget_(widget) {}
+
+Control::~Control() { delete widget_.data(); }
+
+void Control::place() {
+    if (widget_) widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_));
+}
+
+void Control::Left(int v) {
+    left_ = v;
+    place();
+    Reanchor(window_->Width(), window_->Height());
+}
+void Control::Top(int v) {
+    top_ = v;
+    place();
+    Reanchor(window_->Width(), window_->Height());
+}
+void Control::Width(int v) {
+    width_ = v;
+    place();
+    Reanchor(window_->Width(), window_->Height());
+}
+void Control::Height(int v) {
+    height_ = v;
+    place();
+    Reanchor(window_->Width(), window_->Height());
+}
+
+void Control::Visible(bool v) {
+    visible_ = v;
+    window_->UpdatePages();
+}
+
+bool Control::Enabled() const { return widget_ && widget_->isEnabled(); }
+void Control::Enabled(bool v) {
+    if (widget_) widget_->setEnabled(v);
+}
+
+void Control::HelpTag(const String& v) {
+    helpTag_ = v;
+    if (widget_) widget_->setToolTip(v);
+}
+
+void Control::Reanchor(int cw, int ch) {
+    rightGap_ = cw - (left_ + width_);
+    bottomGap_ = ch - (top_ + height_);
+}
+
+void Control::FollowEdges(int cw, int ch) {
+    if (LockRight) {
+        if (LockLeft)
+            width_ = std::max(0, cw - rightGap_ - left_);
+        else
+            left_ = cw - rightGap_ - width_;
+    }
+    if (LockBottom) {
+        if (LockTop)
+            height_ = std::max(0, ch - bottomGap_ - top_);
+        else
+            top_ = ch - bottomGap_ - height_;
+    }
+    place();
+}
+
+void Control::UpdateShown(std::int64_t currentPage) {
+    if (!widget_) return;
+    const bool onPage = InitialParent.isEmpty() || currentPage < 0 || TabPanelIndex == currentPage;
+    widget_->setVisible(visible_ && onPage);
+}
+
+void Control::applyFont(const String& font, double size, bool bold, bool italic, bool underline) {
+    textFont_ = font;
+    textSize_ = size;
+    bold_ = bold;
+    italic_ = italic;
+    underline_ = underline;
+    QFont f = PlatformFont(font, size, bold, italic);
+    f.setUnderline(underline);
+    if (widget_) widget_->setFont(f);
+}
+
+void Control::ApplyProperty(const PropEntry& e) {
+    const std::string& k = e.key;
+    if (k == "Left") left_ = static_cast<int>(asInt(e)), place();
+    else if (k == "Top") top_ = static_cast<int>(asInt(e)), place();
+    else if (k == "Width") width_ = static_cast<int>(asInt(e)), place();
+    else if (k == "Height") height_ = static_cast<int>(asInt(e)), place();
+    else if (k == "LockLeft") LockLeft = asBool(e);
+    else if (k == "LockTop") LockTop = asBool(e);
+    else if (k == "LockRight") LockRight = asBool(e);
+    else if (k == "LockBottom") LockBottom = asBool(e);
+    else if (k == "TabPanelIndex") TabPanelIndex = asInt(e);
+    else if (k == "TabIndex") TabIndex = asInt(e);
+    else if (k == "Visible") visible_ = asBool(e);
+    else if (k == "Enabled") Enabled(asBool(e));
+    else if (k == "HelpTag") HelpTag(asString(e));
+    else if (k == "Transparent") Transparent = asBool(e);
+    else if (k == "InitialParent") InitialParent = asString(e);
+    else if (k == "TextFont") applyFont(asString(e), textSize_, bold_, italic_, underline_);
+    else if (k == "TextSize") applyFont(textFont_, asSingle(e), bold_, italic_, underline_);
+    else if (k == "Bold") applyFont(textFont_, textSize_, asBool(e), italic_, underline_);
+    else if (k == "Italic") applyFont(textFont_, textSize_, bold_, asBool(e), underline_);
+    else if (k == "Underline") applyFont(textFont_, textSize_, bold_, italic_, asBool(e));
+    else if (k == "TabStop") {
+        if (widget_ && !asBool(e)) widget_->setFocusPolicy(Qt::NoFocus);
+    }
+    // Name is the registry's; the other keys (Index, AutoDeactivate, TextUnit,
+    // DataSource, DataField ...) have no further meaning here.
+}
+
+// ---------------------------------------------------------------- TabPanel
+
+TabPanel::TabPanel(Window* w) : Control(w, new TabPanelWidget(w->content())) {
+    auto* pw = static_cast<TabPanelWidget*>(widget_.data());
+    bar_ = new QTabBar(pw);
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    pw->bar = bar_;
+    QObject::connect(bar_, &QTabBar::currentChanged, pw, [this](int) {
+        window_->UpdatePages();
+        Change.Raise(this);
+    });
+}
+
+std::int64_t TabPanel::Value() const { return bar_->currentIndex(); }
+void TabPanel::Value(std::int64_t v) { bar_->setCurrentIndex(static_cast<int>(v)); }
+int TabPanel::PanelCount() const { return bar_->count(); }
+String TabPanel::Caption(int index) const { return bar_->tabText(index); }
+
+void TabPanel::ApplyProperty(const PropEntry& e) {
+    if (e.key == "TabDefinition") {
+        while (bar_->count() > 0) bar_->removeTab(0);
+        for (const QString& row : splitRows(asString(e))) bar_->addTab(row);
+        bar_->setGeometry(0, 0, width_, bar_->sizeHint().height());
+    } else if (e.key == "Value") {
+        Value(asInt(e));
+    } else if (e.key == "HelpTag") {
+        // Only the strip carries the tip, or it would show over every page.
+        helpTag_ = asString(e);
+        bar_->setToolTip(helpTag_);
+    } else if (e.key == "TextFont" || e.key == "TextSize" || e.key == "Bold" || e.key == "Italic" ||
+               e.key == "Underline") {
+        Control::ApplyProperty(e);
+        bar_->setFont(widget_->font());
+        bar_->setGeometry(0, 0, width_, bar_->sizeHint().height());
+    } else {
+        Control::ApplyProperty(e);
+    }
+}
+
+// ---------------------------------------------------------------- Canvas
+
+Canvas::Canvas(Window* w) : Control(w, nullptr) {
+    widget_ = new CanvasWidget(this, w->content());
+}
+
+void Canvas::Refresh(bool) {
+    if (widget_) widget_->update();
+}
+
+void Canvas::Backdrop(std::shared_ptr<Picture> pic) {
+    backdrop_ = std::move(pic);
+    Refresh(true);
+}
+
+void Canvas::ApplyProperty(const PropEntry& e) {
+    if (e.key == "AcceptFocus") {
+        if (widget_) widget_->setFocusPolicy(asBool(e) ? Qt::StrongFocus : Qt::NoFocus);
+    } else {
+        Control::ApplyProperty(e);
+    }
+}
+
+void Canvas::paintOn(QPainter& p) {
+    if (backdrop_) p.drawImage(QPointF(0, 0), backdrop_->Image());
+    ::Graphics g(&p, width_, height_);
+    Paint.Raise(this, g);
+}
+
+QImage Canvas::Grab() {
+    QImage img(std::max(1, width_), std::max(1, height_), QImage::Format_ARGB32_Premultiplied);
+    const Color back = window_->BackColor();
+    img.fill(QColor(back.Red, back.Green, back.Blue));
+    QPainter p(&img);
+    paintOn(p);
+    return img;
+}
+
+void Canvas::pressAt(int x, int y) { dragging_ = MouseDown.Raise(false, this, x, y); }
+
+void Canvas::dragTo(int x, int y) {
+    if (dragging_) MouseDrag.Raise(this, x, y);
+}
+
+// ---------------------------------------------------------------- ScrollBar
+
+ScrollBar::ScrollBar(Window* w) : Control(w, nullptr) {
+    bar_ = new ScrollBarWidget(this, w->content());
+    widget_ = bar_;
+    bar_->setRange(0, 100);
+    QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int) { ValueChanged.Raise(this); });
+}
+
+std::int64_t ScrollBar::Value() const { return bar_->value(); }
+void ScrollBar::Value(std::int64_t v) { bar_->setValue(static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX))); }
+std::int64_t ScrollBar::Minimum() const { return bar_->minimum(); }
+void ScrollBar::Minimum(std::int64_t v) { bar_->setMinimum(static_cast<int>(v)); }
+std::int64_t ScrollBar::Maximum() const { return bar_->maximum(); }
+void ScrollBar::Maximum(std::int64_t v) { bar_->setMaximum(static_cast<int>(v)); }
+std::int64_t ScrollBar::LineStep() const { return bar_->singleStep(); }
+void ScrollBar::LineStep(std::int64_t v) { bar_->setSingleStep(static_cast<int>(v)); }
+std::int64_t ScrollBar::PageStep() const { return bar_->pageStep(); }
+void ScrollBar::PageStep(std::int64_t v) { bar_->setPageStep(static_cast<int>(v)); }
+
+void ScrollBar::ApplyProperty(const PropEntry& e) {
+    const std::string& k = e.key;
+    if (k == "Value") Value(asInt(e));
+    else if (k == "Minimum") Minimum(asInt(e));
+    else if (k == "Maximum") Maximum(asInt(e));
+    else if (k == "LineStep") LineStep(asInt(e));
+    else if (k == "PageStep") PageStep(asInt(e));
+    else if (k == "LiveScroll") bar_->setTracking(asBool(e));
+    else if (k == "AcceptFocus") bar_->setFocusPolicy(asBool(e) ? Qt::StrongFocus : Qt::NoFocus);
+    else Control::ApplyProperty(e);
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Window* w) : Control(w, nullptr) {
+    label_ = new QLabel(w->content());
+    widget_ = label_;
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    restyle();
+}
+
+void Label::Caption(const String& v) {
+    caption_ = v;
+    label_->setText(shown(v));
+}
+
+void Label::Bold(bool v) { applyFont(textFont_, textSize_, v, italic_, underline_); }
+
+void Label::TextColor(Color c) {
+    textColor_ = c;
+    restyle();
+}
+
+// Both stored alignments read as flush left, the same for every label.
+void Label::TextAlign(std::int64_t v) {
+    textAlign_ = v;
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Label::restyle() {
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::WindowText, toQColor(textColor_));
+    label_->setPalette(pal);
+    label_->setAutoFillBackground(!Transparent);
+}
+
+void Label::ApplyProperty(const PropEntry& e) {
+    const std::string& k = e.key;
+    if (k == "Text") Caption(asString(e));
+    else if (k == "TextAlign") TextAlign(asInt(e));
+    else if (k == "TextColor") TextColor(asColor(e));
+    else if (k == "Multiline") label_->setWordWrap(asBool(e));
+    else if (k == "Transparent") Transparent = asBool(e), restyle();
+    else Control::ApplyProperty(e);
+}
+
+// ---------------------------------------------------------------- PopupMenu
+
+PopupMenu::PopupMenu(Window* w) : Control(w, nullptr) {
+    combo_ = new QComboBox(w->content());
+    widget_ = combo_;
+    QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int) {
+        if (!quiet_) Change.Raise(this);
+    });
+}
+
+void PopupMenu::DeleteAllRows() {
+    quiet_ = true;
+    combo_->clear();
+    quiet_ = false;
+}
+
+void PopupMenu::AddRow(const String& text) {
+    quiet_ = true;
+    const bool wasEmpty = combo_->count() == 0;
+    combo_->addItem(text);
+    // A first row is not a selection: the selection stays "none" until set.
+    if (wasEmpty) combo_->setCurrentIndex(-1);
+    quiet_ = false;
+}
+
+int PopupMenu::ListCount() const { return combo_->count(); }
+String PopupMenu::List(int row) const { return combo_->itemText(row); }
+String PopupMenu::Text() const { return combo_->currentText(); }
+std::int64_t PopupMenu::ListIndex() const { return combo_->currentIndex(); }
+void PopupMenu::ListIndex(std::int64_t v) { combo_->setCurrentIndex(static_cast<int>(v)); }
+
+void PopupMenu::ApplyProperty(const PropEntry& e) {
+    if (e.key == "InitialValue") {
+        DeleteAllRows();
+        for (const QString& row : splitRows(asString(e))) AddRow(row);
+    } else if (e.key == "ListIndex") {
+        ListIndex(asInt(e));
+    } else {
+        Control::ApplyProperty(e);
+    }
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Window* w) : Control(w, nullptr) {
+    box_ = new QCheckBox(w->content());
+    widget_ = box_;
+    // Only the user's click raises Action, after the box has changed.
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this](bool) { Action.Raise(this); });
+}
+
+bool CheckBox::Value() const { return box_->isChecked(); }
+void CheckBox::Value(bool v) { box_->setChecked(v); }
+String CheckBox::Caption() const { return box_->text(); }
+void CheckBox::Caption(const String& v) { box_->setText(v); }
+
+void CheckBox::ApplyProperty(const PropEntry& e) {
+    const std::string& k = e.key;
+    if (k == "Caption") Caption(asString(e));
+    else if (k == "Value") Value(asBool(e));
+    else if (k == "State") Value(asInt(e) != 0);
+    else Control::ApplyProperty(e);
+}
+
+// ---------------------------------------------------------------- PushButton
+
+PushButton::PushButton(Window* w) : Control(w, nullptr) {
+    button_ = new QPushButton(w->content());
+    widget_ = button_;
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Action.Raise(this); });
+}
+
+String PushButton::Caption() const { return button_->text(); }
+void PushButton::Caption(const String& v) { button_->setText(v); }
+void PushButton::Push() { button_->click(); }
+
+void PushButton::ApplyProperty(const PropEntry& e) {
+    const std::string& k = e.key;
+    if (k == "Caption") Caption(asString(e));
+    else if (k == "Default") {
+        default_ = asBool(e);
+        // A default button outside a dialog: Return in the window presses it.
+        button_->setAutoDefault(false);
+        if (default_) button_->setShortcut(QKeySequence(Qt::Key_Return));
+    } else Control::ApplyProperty(e);
+}
+
+// ---------------------------------------------------------------- TextArea
+
+TextArea::TextArea(Window* w) : Control(w, nullptr) {
+    edit_ = new QTextEdit(w->content());
+    widget_ = edit_;
+    edit_->setAcceptRichText(false);
+    edit_->setTabChangesFocus(true);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+// The text area keeps CR as its paragraph break, one position each.
+String TextArea::Text() const {
+    QString s = edit_->toPlainText();
+    return s.replace(QChar('\n'), QChar('\r'));
+}
+
+void TextArea::Text(const String& v) {
+    QString s = v;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    edit_->setPlainText(s.replace(QChar('\r'), QChar('\n')));
+}
+
+void TextArea::ApplyProperty(const PropEntry& e) {
+    const std::string& k = e.key;
+    if (k == "Text") Text(asString(e));
+    else if (k == "TextColor") {
+        textColor_ = asColor(e);
+        edit_->setTextColor(toQColor(textColor_));
+        QPalette pal = edit_->palette();
+        pal.setColor(QPalette::Text, toQColor(textColor_));
+        edit_->setPalette(pal);
+    } else if (k == "BackColor") {
+        backColor_ = asColor(e);
+        QPalette pal = edit_->palette();
+        pal.setColor(QPalette::Base, toQColor(backColor_));
+        edit_->setPalette(pal);
+    } else if (k == "ReadOnly") edit_->setReadOnly(asBool(e));
+    else if (k == "ScrollbarVertical")
+        edit_->setVerticalScrollBarPolicy(asBool(e) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    else if (k == "ScrollbarHorizontal")
+        edit_->setHorizontalScrollBarPolicy(asBool(e) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    else if (k == "Border") edit_->setFrameShape(asBool(e) ? QFrame::StyledPanel : QFrame::NoFrame);
+    else if (k == "AcceptTabs") edit_->setTabChangesFocus(!asBool(e));
+    else if (k == "TextFont" || k == "TextSize" || k == "Bold" || k == "Italic" || k == "Underline") {
+        Control::ApplyProperty(e);
+        edit_->document()->setDefaultFont(edit_->font());
+    } else Control::ApplyProperty(e);
+}
+
+// ---------------------------------------------------------------- StyledText
+
+namespace {
+template <typename F>
+void styleRange(QTextEdit* edit, std::int64_t start, std::int64_t length, F apply) {
+    const int end = edit->document()->characterCount() - 1;  // the last is the closing paragraph mark
+    const int s = static_cast<int>(std::clamp<std::int64_t>(start, 0, end));
+    const int e = static_cast<int>(std::clamp<std::int64_t>(start + length, s, end));
+    QTextCursor c(edit->document());
+    c.setPosition(s);
+    c.setPosition(e, QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    apply(f);
+    c.mergeCharFormat(f);
+}
+
+QTextCharFormat formatAt(QTextEdit* edit, std::int64_t pos) {
+    QTextCursor c(edit->document());
+    c.setPosition(static_cast<int>(pos) + 1);
+    return c.charFormat();
+}
+}  // namespace
+
+String StyledText::Text() const { return area_->Text(); }
+void StyledText::Text(const String& v) {
+    area_->edit()->clear();
+    area_->edit()->setCurrentCharFormat(QTextCharFormat());
+    area_->Text(v);
+}
+
+void StyledText::Bold(std::int64_t start, std::int64_t length, bool v) {
+    styleRange(area_->edit(), start, length, [v](QTextCharFormat& f) { f.setFontWeight(v ? QFont::Bold : QFont::Normal); });
+}
+
+void StyledText::Size(std::int64_t start, std::int64_t length, double v) {
+    // Sizes are logical pixels, as everywhere in the program.
+    styleRange(area_->edit(), start, length, [v](QTextCharFormat& f) {
+        QFont font;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(v))));
+        f.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        f.setProperty(QTextFormat::UserProperty, v);
+    });
+}
+
+void StyledText::Font(std::int64_t start, std::int64_t length, const String& v) {
+    const QString family = PlatformFont(v, 12).family();
+    styleRange(area_->edit(), start, length, [&](QTextCharFormat& f) {
+        f.setFontFamilies({family});
+        f.setProperty(QTextFormat::UserProperty + 1, v);
+    });
+}
+
+void StyledText::TextColor(std::int64_t start, std::int64_t length, Color v) {
+    styleRange(area_->edit(), start, length, [v](QTextCharFormat& f) { f.setForeground(toQColor(v)); });
+}
+
+bool StyledText::IsBold(std::int64_t pos) const { return formatAt(area_->edit(), pos).fontWeight() >= QFont::Bold; }
+
+double StyledText::SizeAt(std::int64_t pos) const {
+    const QVariant v = formatAt(area_->edit(), pos).property(QTextFormat::UserProperty);
+    return v.isValid() ? v.toDouble() : area_->TextSize();
+}
+
+Color StyledText::TextColorAt(std::int64_t pos) const {
+    const QTextCharFormat f = formatAt(area_->edit(), pos);
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? fromQColor(f.foreground().color()) : area_->TextColor();
+}
+
+String StyledText::FontAt(std::int64_t pos) const {
+    const QVariant v = formatAt(area_->edit(), pos).property(QTextFormat::UserProperty + 1);
+    return v.isValid() ? v.toString() : area_->TextFont();
+}

@@ -1,0 +1,310 @@
+#include "platform/Window.h"
+
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QWidget>
+#include <iostream>
+
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(Window* owner) : owner_(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        owner_->Event_Close();
+        // A window whose Close event did not hide it goes away from the screen.
+        if (isVisible() && owner_->Visible()) hide();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        owner_->layoutFrame();
+    }
+
+private:
+    Window* owner_;
+};
+
+namespace {
+std::map<std::string, Window*>& implicitWindows() {
+    static std::map<std::string, Window*> m;
+    return m;
+}
+
+QColor toQColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue); }
+
+std::int64_t asInt(const PropEntry& e) {
+    if (auto* v = std::get_if<std::int64_t>(&e.value)) return *v;
+    throw PropertySetError(e.key, "value is not an Integer");
+}
+bool asBool(const PropEntry& e) {
+    if (auto* v = std::get_if<bool>(&e.value)) return *v;
+    throw PropertySetError(e.key, "value is not a Boolean");
+}
+}  // namespace
+
+void ReportUnhandledError(const std::string& handler, const char* what) {
+    std::cerr << "Ventaris: unhandled error in " << handler << ": " << what << std::endl;
+}
+
+Window* _GetImplicitWindow(const std::string& key) {
+    auto it = implicitWindows().find(key);
+    return it == implicitWindows().end() ? nullptr : it->second;
+}
+
+void _SetImplicitWindow(const std::string& key, Window* window) {
+    if (window)
+        implicitWindows()[key] = window;
+    else
+        implicitWindows().erase(key);
+}
+
+void DestroyImplicitWindows() {
+    auto all = implicitWindows();
+    implicitWindows().clear();
+    for (auto& [key, w] : all) delete w;
+}
+
+Window::Window() {
+    widget_ = new WindowWidget(this);
+    widget_->setAttribute(Qt::WA_QuitOnClose, false);
+    content_ = new QWidget(widget_);
+    content_->setAutoFillBackground(true);
+    BackColor(backColor_);
+}
+
+Window::~Window() {
+    for (auto& [key, w] : implicitWindows())
+        if (w == this) {
+            implicitWindows().erase(key);
+            break;
+        }
+    // Controls first: they refer to widgets that the frame owns.
+    order_.clear();
+    controls_.clear();
+    delete widget_.data();
+}
+
+void Window::Build() {
+    opening_ = true;
+    Layout();
+    CreateControls();
+    AddMenuHandlers(this);
+    UpdatePages();
+    Event_Open();
+    opening_ = false;
+}
+
+QWidget* Window::widget() const { return widget_; }
+QWidget* Window::content() const { return content_; }
+
+int Window::menuHeight() const { return qMenuBar_ ? qMenuBar_->sizeHint().height() : 0; }
+
+void Window::layoutFrame() {
+    if (!widget_) return;
+    const int mh = menuHeight();
+    const int w = widget_->width();
+    const int h = widget_->height() - mh;
+    if (qMenuBar_) qMenuBar_->setGeometry(0, 0, w, mh);
+    content_->setGeometry(0, mh, w, std::max(0, h));
+    if (w != width_ || h != height_) ContentResized(w, std::max(0, h));
+}
+
+void Window::ContentResized(int width, int height) {
+    width_ = width;
+    height_ = height;
+    for (Control* c : order_) c->FollowEdges(width, height);
+}
+
+void Window::Width(int v) {
+    widget_->resize(v, height_ + menuHeight());
+    layoutFrame();
+    ContentResized(v, height_);
+}
+
+void Window::Height(int v) {
+    widget_->resize(width_, v + menuHeight());
+    layoutFrame();
+    ContentResized(width_, v);
+}
+
+void Window::MinWidth(int v) {
+    minWidth_ = v;
+    widget_->setMinimumWidth(v);
+}
+void Window::MinHeight(int v) {
+    minHeight_ = v;
+    widget_->setMinimumHeight(v + menuHeight());
+}
+void Window::MaxWidth(int v) {
+    maxWidth_ = v;
+    widget_->setMaximumWidth(std::min(v, QWIDGETSIZE_MAX));
+}
+void Window::MaxHeight(int v) {
+    maxHeight_ = v;
+    widget_->setMaximumHeight(std::min(v + menuHeight(), QWIDGETSIZE_MAX));
+}
+
+int Window::Left() const { return widget_->x(); }
+void Window::Left(int v) { widget_->move(v, widget_->y()); }
+int Window::Top() const { return widget_->y(); }
+void Window::Top(int v) { widget_->move(widget_->x(), v); }
+String Window::Title() const { return widget_->windowTitle(); }
+void Window::Title(const String& v) { widget_->setWindowTitle(v); }
+
+void Window::BackColor(Color c) {
+    backColor_ = c;
+    QPalette pal = content_->palette();
+    pal.setColor(QPalette::Window, toQColor(c));
+    content_->setPalette(pal);
+}
+
+void Window::Show() {
+    widget_->show();
+    widget_->raise();
+}
+void Window::Hide() { widget_->hide(); }
+bool Window::Visible() const { return widget_ && widget_->isVisible(); }
+void Window::Close() { widget_->close(); }
+
+void Window::MenuBar(::MenuBar* bar) {
+    menuBar_ = bar;
+    rebuildMenus();
+}
+
+void Window::rebuildMenus() {
+    delete qMenuBar_;
+    qMenuBar_ = nullptr;
+    if (!menuBar_) return;
+    qMenuBar_ = new QMenuBar(widget_);
+    qMenuBar_->setNativeMenuBar(false);
+    for (int i = 0; i < menuBar_->Count(); ++i) {
+        MenuItem* menuItem = menuBar_->Item(i);
+        QMenu* menu = qMenuBar_->addMenu(menuItem->Text);
+        menu->setObjectName(menuItem->Name);
+        for (int j = 0; j < menuItem->Count(); ++j) {
+            MenuItem* item = menuItem->Item(j);
+            if (item->IsSeparator()) {
+                menu->addSeparator()->setObjectName(item->Name);
+                continue;
+            }
+            QAction* act = menu->addAction(item->Text);
+            act->setObjectName(item->Name);
+            act->setVisible(item->Visible);
+            if (!item->CommandKey.isEmpty()) act->setShortcut(QKeySequence(item->CommandKey));
+            const String name = item->Name;
+            const bool isQuit = dynamic_cast<QuitMenuItem*>(item) != nullptr;
+            QObject::connect(act, &QAction::triggered, widget_, [this, name, isQuit] {
+                if (menuHandlers_.count(name)) {
+                    ChooseMenuItem(name);
+                } else if (isQuit) {
+                    Quit(0);
+                } else if (auto* edit = qobject_cast<QTextEdit*>(QApplication::focusWidget())) {
+                    // The platform's own edit actions on the focused text area.
+                    if (name == QStringLiteral("EditUndo")) edit->undo();
+                    else if (name == QStringLiteral("EditCut")) edit->cut();
+                    else if (name == QStringLiteral("EditCopy")) edit->copy();
+                    else if (name == QStringLiteral("EditPaste")) edit->paste();
+                    else if (name == QStringLiteral("EditClear")) edit->textCursor().removeSelectedText();
+                    else if (name == QStringLiteral("EditSelmectAll")) edit->selectAll();
+                }
+            });
+        }
+    }
+    qMenuBar_->show();
+    layoutFrame();
+}
+
+void Window::_AddMenuHandler(const String& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::ChooseMenuItem(const String& itemName) {
+    auto it = menuHandlers_.find(itemName);
+    if (it == menuHandlers_.end()) return false;
+    try {
+        return it->second();
+    } catch (const std::exception& e) {
+        ReportUnhandledError(itemName.toStdString(), e.what());
+    } catch (...) {
+        ReportUnhandledError(itemName.toStdString(), "unknown error");
+    }
+    return false;
+}
+
+void Window::_AddControl(const String& name, Control* control) {
+    if (controls_.count(name)) {
+        delete control;
+        throw std::runtime_error("a control named " + name.toStdString() + " is already on the window");
+    }
+    control->name_ = name;
+    controls_[name].reset(control);
+    order_.push_back(control);
+}
+
+Control* Window::_ControlByName(const String& name) const {
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second.get();
+}
+
+void Window::applyWindowProperty(const PropEntry& e) {
+    const std::string& k = e.key;
+    if (k == "Width") Width(static_cast<int>(asInt(e)));
+    else if (k == "Height") Height(static_cast<int>(asInt(e)));
+    else if (k == "MinWidth") MinWidth(static_cast<int>(asInt(e)));
+    else if (k == "MinHeight") MinHeight(static_cast<int>(asInt(e)));
+    else if (k == "MaxWidth") MaxWidth(static_cast<int>(asInt(e)));
+    else if (k == "MaxHeight") MaxHeight(static_cast<int>(asInt(e)));
+    else if (k == "Title") Title(QString::fromStdString(std::get<std::string>(e.value)));
+    else if (k == "BackColor") BackColor(std::get<Color>(e.value));
+    else if (k == "HasBackColor") content_->setAutoFillBackground(asBool(e));
+    else if (k == "Visible") {
+        // Shown when the window is first shown; nothing to do while building.
+    } else if (k == "MinimizeButton" || k == "MaximizeButton" || k == "CloseButton") {
+        Qt::WindowFlags f = widget_->windowFlags() | Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+        Qt::WindowType flag = k == "MinimizeButton"   ? Qt::WindowMinimizeButtonHint
+                              : k == "MaximizeButton" ? Qt::WindowMaximizeButtonHint
+                                                      : Qt::WindowCloseButtonHint;
+        f.setFlag(flag, asBool(e));
+        widget_->setWindowFlags(f);
+    } else if (k == "MenuBarVisible") {
+        if (qMenuBar_) qMenuBar_->setVisible(asBool(e));
+    }
+    // Frame, Composite, MacProcID, Placement, LiveResize, FullScreen,
+    // FullScreenButton and Resizeable have no further meaning here: every
+    // window is resizable between its limits and opens in a normal frame.
+}
+
+void Window::_SetProperties(const QByteArray& set) {
+    for (const PropEntry& e : DecodePropertySet(set, false)) applyWindowProperty(e);
+}
+
+void Window::_SetProperties(Control* control, const QByteArray& set) {
+    const PropList entries = DecodePropertySet(set, dynamic_cast<CheckBox*>(control) != nullptr);
+    // Ranges before values, rows before the selected row.
+    for (const PropEntry& e : entries)
+        if (e.key != "Value" && e.key != "ListIndex") control->ApplyProperty(e);
+    for (const PropEntry& e : entries)
+        if (e.key == "Value" || e.key == "ListIndex") control->ApplyProperty(e);
+    control->Reanchor(width_, height_);
+    control->UpdateShown(-1);
+    UpdatePages();
+}
+
+void Window::UpdatePages() {
+    for (Control* c : order_) {
+        std::int64_t page = -1;
+        if (!c->InitialParent.isEmpty()) {
+            if (auto* panel = dynamic_cast<TabPanel*>(_ControlByName(c->InitialParent)))
+                page = panel->Value() + 1;
+        }
+        c->UpdateShown(page);
+    }
+}

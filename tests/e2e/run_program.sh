@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display, checks its main window
+# (title, size of its content, that it shows), quits it through File > Exit
+# with the keyboard, and checks that the process ends cleanly.
+set -euo pipefail
+program="$1"
+export DISPLAY="${DISPLAY:?run under xvfb-run}"
+log=$(mktemp)
+"$program" >"$log" 2>&1 &
+pid=$!
+cleanup() { kill "$pid" 2>/dev/null || true; rm -f "$log"; }
+trap cleanup EXIT
+
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmoor: Ventaris$' | head -n 1)
+[ -n "$win" ] || { echo "main window did not appear"; cat "$log"; exit 1; }
+echo "window $win: $(xdotool getwindowname "$win")"
+
+geom=$(xwininfo -id "$win")
+width=$(awk '/Width:/ {print $2}' <<<"$geom")
+height=$(awk '/Height:/ {print $2}' <<<"$geom")
+echo "size ${width}x${height}"
+[ "$width" -eq 1024 ] || { echo "expected width 1024, got $width"; exit 1; }
+# 756 of content plus the menu bar.
+[ "$height" -gt 756 ] && [ "$height" -lt 800 ] || { echo "unexpected height $height"; exit 1; }
+
+# The Big Ideas window exists but is hidden.
+if xdotool search --onlyvisible --name '^Big Ideas$' >/dev/null 2>&1; then
+  echo "Big Ideas window should be hidden"; exit 1
+fi
+
+# No window manager runs here: give the window the focus, then type.
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+sleep 0.5
+xdotool key alt+f
+sleep 0.5
+xdotool key x
+for _ in $(seq 1 50); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"; rc=$?
+    echo "program ended with $rc"
+    if grep -q "unhandled error" "$log"; then cat "$log"; exit 1; fi
+    exit "$rc"
+  fi
+  sleep 0.2
+done
+echo "program did not quit through File > Exit"; cat "$log"; exit 1

@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# Regenerates the pictures and the icon that Ventaris ships:
+#   resources/pictures/Winkel_triple_projection_SWtrim.png  world map, arid land brown, vegetated land green
+#   resources/pictures/robinson_1440July.png                the Earth in July, as seen from space
+#   resources/pictures/Quillmoorsmall.png                   the maker's wordmark, 150 x 55
+#   resources/ventaris.ico                                  the program icon
+#
+# The maps are drawn with GMT from the GSHHG coastlines (low resolution) and the DCW country outlines
+# (Greenland and Antarctica). Coastlines alone do not say where land is dry, so the dry belts are laid
+# over the land as a smooth field built from a table of desert and steppe areas below, clipped to the
+# coastlines. The logo and the icon are drawn with QPainter by tools/make_logo_icon.cpp.
+#
+# The build never runs this script: the files it writes are committed.
+#
+# Usage: tools/make_pictures.sh [maps] [logo] [icon]     (no argument: all of them)
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+PICTURES="$ROOT/resources/pictures"
+ICON="$ROOT/resources/ventaris.ico"
+
+want_maps=0 want_logo=0 want_icon=0
+if [ $# -eq 0 ]; then
+    want_maps=1 want_logo=1 want_icon=1
+fi
+for arg in "$@"; do
+    case "$arg" in
+        maps) want_maps=1 ;;
+        logo) want_logo=1 ;;
+        icon) want_icon=1 ;;
+        *) echo "usage: $0 [maps] [logo] [icon]" >&2; exit 2 ;;
+    esac
+done
+
+# ---------------------------------------------------------------- packages
+missing_packages() {
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$p"
+        fi
+    done
+}
+
+ensure_packages() {
+    local missing
+    missing="$(missing_packages "$@")"
+    [ -z "$missing" ] && return 0
+    echo "Installing: $missing" >&2
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    # shellcheck disable=SC2086
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+if [ "$want_maps" -eq 1 ]; then
+    ensure_packages gmt gmt-gshhg-low gmt-dcw ghostscript
+fi
+if [ "$want_logo" -eq 1 ] || [ "$want_icon" -eq 1 ]; then
+    ensure_packages g++ pkg-config qt6-base-dev fonts-urw-base35 fontconfig
+fi
+
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+# GMT keys its modern-mode session by the parent process unless told a name; the drawing runs in
+# subshells, whose last command bash may exec directly, so name the session.
+export GMT_SESSION_NAME="ventaris_pictures_$$"
+mkdir -p "$PICTURES"
+
+# ---------------------------------------------------------------- field helpers
+# All fields live on a quarter-degree global grid. Expressions are GMT grdmath reverse Polish notation.
+GRID=(-Rd -I0.25)
+
+# ramp V A B: 0 below A, 1 above B, linear between (V is a grid file)
+ramp() { echo "$1 $2 SUB $3 $2 SUB DIV 0 MAX 1 MIN"; }
+
+# Dry areas: centre longitude, centre latitude, half-widths in degrees, dryness (1 = true desert).
+# The shape is flat-topped (exp(-r^4)) so each area has a plateau and a soft rim.
+DRY_AREAS='
+  8   23   25   7.5  1.00   Sahara
+ 28   25    8   7    1.00   Libyan desert
+  8   14.5 27   3.2  0.48   Sahel
+ 47   22    9   7    1.00   Arabian peninsula
+ 41   33    6   3    0.72   Syrian desert
+ 57   31    8   4.5  0.82   Iranian plateau
+ 65   29    5   3    0.80   Baluchistan
+ 71   27    4   3    0.80   Thar
+ 61   41    8   4    0.88   Karakum and Kyzylkum
+ 68   48   17   4    0.45   Kazakh steppe
+ 83   39    7   2.6  1.00   Taklamakan
+ 88   33    9   3.5  0.55   Tibetan plateau
+105   42   11   3.8  0.88   Gobi
+105   47   15   4.5  0.42   Mongolian steppe
+ 46    7    5   4    0.75   Horn of Africa
+ 21  -24    5   5    0.70   Kalahari
+ 15  -23    2.5 7    1.00   Namib
+ 21  -31    5   2.5  0.62   Karoo
+ 44  -23    1.5 2    0.45   south-west Madagascar
+132  -25   13   7    1.00   Australian interior
+134  -24   19  10.5  0.55   Australian rangeland
+-114  35    5   6    0.95   Great Basin and Mojave
+-111  30    3   4    0.85   Sonoran desert
+-105  29    4   4    0.80   Chihuahuan desert
+-102  40    5   9    0.42   High Plains
+-70.5 -21   1.8 9    1.00   Atacama
+-75.5 -10   1.5 5    0.80   Peruvian coast
+-67  -33    3   5    0.58   Monte
+-68.5 -45   3.5 6    0.66   Patagonian steppe
+-40   -8    3   3    0.42   Caatinga
+'
+
+# Writes dry.nc: dryness 0..1 with a gentle deterministic ripple so that the rims are not perfect ellipses.
+make_dryness() {
+    local expr="0" lon lat sx sy w name
+    while read -r lon lat sx sy w name; do
+        [ -z "$lon" ] && continue
+        expr="$expr X $lon SUB $sx DIV SQR Y $lat SUB $sy DIV SQR ADD SQR NEG EXP $w MUL MAX"
+    done <<< "$DRY_AREAS"
+    gmt grdmath "${GRID[@]}" $expr = "$WORK/dry0.nc"
+    # ripple in -1..1 from a few incommensurate waves
+    gmt grdmath "${GRID[@]}" \
+        X 7.3 MUL Y 3.1 MUL ADD SIND  X 2.9 MUL Y 8.7 MUL SUB 40 ADD SIND ADD \
+        X 13.1 MUL Y 11.3 MUL ADD 75 ADD SIND 0.6 MUL ADD \
+        X 21.7 MUL Y 17.9 MUL SUB 20 ADD SIND 0.4 MUL ADD 3 DIV = "$WORK/ripple.nc"
+    # strongest on the rims (where dryness is near one half), none on the plateaus or in wet land
+    gmt grdmath "$WORK/dry0.nc" "$WORK/ripple.nc" "$WORK/dry0.nc" 1 "$WORK/dry0.nc" SUB MUL 0.9 MUL MUL ADD \
+        0 MAX 1 MIN = "$WORK/dry.nc"
+    gmt grdmath "${GRID[@]}" Y ABS = "$WORK/abslat.nc"
+}
+
+# channel_by_latitude C0 L1 C1 L2 C2 ...: piecewise-linear colour channel over |latitude|
+channel_by_latitude() {
+    local expr="$1"; shift
+    local prev_c
+    prev_c="$(echo "$expr")"
+    local prev_l=0
+    while [ $# -ge 2 ]; do
+        local l="$1" c="$2"; shift 2
+        expr="$expr $(ramp "$WORK/abslat.nc" "$prev_l" "$l") $c $prev_c SUB MUL ADD"
+        prev_l="$l" prev_c="$c"
+    done
+    echo "$expr"
+}
+
+# ---------------------------------------------------------------- Winkel tripel world map
+# A thematic map: vegetated land green (tundra paler), semi-arid land tan, desert brown, ice white,
+# water light blue, a faint graticule under the land.
+draw_winkel() {
+    local out="$PICTURES/Winkel_triple_projection_SWtrim.png"
+    # classes: 0 vegetated, 1 tundra, 2 semi-arid, 3 desert
+    gmt grdmath "$WORK/abslat.nc" 64 GT "$WORK/dry.nc" 0.3 LT MUL \
+        "$WORK/dry.nc" 0.36 GE 2 MUL "$WORK/dry.nc" 0.62 GE ADD MAX = "$WORK/class.nc"
+    cat > "$WORK/class.cpt" <<'EOF'
+0 96/156/72    1 96/156/72
+1 150/170/112  2 150/170/112
+2 214/190/128  3 214/190/128
+3 190/140/80   4 190/140/80
+EOF
+    (
+        cd "$WORK"
+        gmt begin winkel png E150
+            gmt set MAP_FRAME_PEN 0.8p,70/90/110 MAP_GRID_PEN_PRIMARY 0.3p,165/195/220
+            gmt coast -JR0/6.6667i -Rd -Dl -A1000 -S205/228/245 -C205/228/245
+            gmt basemap -Bg30 -B+n
+            gmt coast -Dl -A1000 -Gc
+                gmt grdimage class.nc -Cclass.cpt -nn
+            gmt coast -Q
+            gmt coast -Dl -A1000 -EGL,AQ+g246/248/250
+            gmt coast -Dl -A1000 -W0.25p,80/105/80
+            gmt basemap -B0
+        gmt end
+    )
+    cp "$WORK/winkel.png" "$out"
+    echo "wrote $out"
+}
+
+# ---------------------------------------------------------------- Robinson July Earth
+# A satellite-like view of July: deep blue ocean with a lighter coastal shelf, forests dark green,
+# dry land sand to bright tan, northern tundra olive, ice sheets white, the small summer Arctic ice
+# cap and the large winter sea-ice ring round Antarctica.
+draw_robinson() {
+    local out="$PICTURES/robinson_1440July.png"
+    local ch base_expr desert_expr i
+    # colours of the vegetated land by |latitude|: rain forest, savanna fringe, temperate, boreal, tundra
+    local -a veg_r=(30  12 44  28 58  45 66  56 36  64 88  72 122)
+    local -a veg_g=(74  12 92  28 102 45 106 56 68  64 92  72 112)
+    local -a veg_b=(28  12 36  28 44  45 50  56 34  64 62  72 90)
+    # dry land: steppe, sand, bright desert
+    local -a dry_r=(150 196 222)
+    local -a dry_g=(142 170 198)
+    local -a dry_b=(92  118 150)
+    for ch in r g b; do
+        case $ch in
+            r) base_expr="$(channel_by_latitude "${veg_r[@]}")"; desert_expr=("${dry_r[@]}") ;;
+            g) base_expr="$(channel_by_latitude "${veg_g[@]}")"; desert_expr=("${dry_g[@]}") ;;
+            b) base_expr="$(channel_by_latitude "${veg_b[@]}")"; desert_expr=("${dry_b[@]}") ;;
+        esac
+        gmt grdmath $base_expr = "$WORK/veg_$ch.nc"
+        local d0="${desert_expr[0]}" d1="${desert_expr[1]}" d2="${desert_expr[2]}"
+        # desert colour from dryness, then the mix of vegetation and desert by a smooth step of dryness
+        gmt grdmath $d0 $(ramp "$WORK/dry.nc" 0.35 0.75) $d1 $d0 SUB MUL ADD \
+            $(ramp "$WORK/dry.nc" 0.75 1) $d2 $d1 SUB MUL ADD = "$WORK/des_$ch.nc"
+        gmt grdmath $(ramp "$WORK/dry.nc" 0.18 0.62) = "$WORK/t.nc"
+        gmt grdmath "$WORK/t.nc" "$WORK/t.nc" MUL 3 2 "$WORK/t.nc" MUL SUB MUL = "$WORK/mix.nc"
+        gmt grdmath "$WORK/veg_$ch.nc" "$WORK/des_$ch.nc" "$WORK/veg_$ch.nc" SUB "$WORK/mix.nc" MUL ADD \
+            0 MAX 255 MIN = "$WORK/land_$ch.nc"
+    done
+    # The water, as one colour field: deep blue, lighter over the shelves (land close by, from a
+    # blurred land mask), and sea ice: the small Arctic cap of July near 79 N and the Antarctic
+    # winter ring near 61 S, each with a wavy, soft edge.
+    gmt grdlandmask "${GRID[@]}" -Dl -A1000 -N0/1 -G"$WORK/landmask.nc"
+    gmt grdfilter "$WORK/landmask.nc" -Fg3 -D1 -G"$WORK/near_land.nc"
+    gmt grdmath "$WORK/near_land.nc" 2.2 MUL 1 MIN = "$WORK/shelf.nc"
+    gmt grdmath "${GRID[@]}" Y 79.5 X 2 MUL SIND 2.5 MUL ADD X 5 MUL 40 ADD COSD 1.5 MUL ADD SUB = "$WORK/north_edge.nc"
+    gmt grdmath "${GRID[@]}" -61 X 3 MUL 20 ADD SIND 2.5 MUL ADD X 7 MUL COSD 1.2 MUL ADD Y SUB = "$WORK/south_edge.nc"
+    gmt grdmath $(ramp "$WORK/north_edge.nc" -1.5 1) $(ramp "$WORK/south_edge.nc" -2 1.5) MAX 0.96 MUL = "$WORK/ice.nc"
+    local -a deep=(12 34 86) shelf=(34 84 146) ice=(236 241 246)
+    local k=0
+    for ch in r g b; do
+        gmt grdmath ${deep[$k]} "$WORK/shelf.nc" ${shelf[$k]} ${deep[$k]} SUB MUL ADD = "$WORK/water0_$ch.nc"
+        gmt grdmath "$WORK/water0_$ch.nc" ${ice[$k]} "$WORK/water0_$ch.nc" SUB "$WORK/ice.nc" MUL ADD = "$WORK/water_$ch.nc"
+        k=$((k + 1))
+    done
+    (
+        cd "$WORK"
+        gmt begin robinson png E150
+            gmt set MAP_FRAME_PEN 0.5p,20/30/60
+            gmt grdimage -JN0/9.58i -Rd water_r.nc water_g.nc water_b.nc -nb
+            gmt coast -Dl -A1000 -Gc
+                gmt grdimage land_r.nc land_g.nc land_b.nc -nb
+            gmt coast -Q
+            gmt coast -Dl -A1000 -EGL,AQ+g244/247/250
+            gmt basemap -B0
+        gmt end
+    )
+    cp "$WORK/robinson.png" "$out"
+    echo "wrote $out"
+}
+
+# ---------------------------------------------------------------- logo and icon
+build_logo_tool() {
+    local tool="$WORK/make_logo_icon"
+    # shellcheck disable=SC2046
+    g++ -std=c++20 -O1 -fPIC -o "$tool" "$ROOT/tools/make_logo_icon.cpp" $(pkg-config --cflags --libs Qt6Gui)
+    echo "$tool"
+}
+
+if [ "$want_maps" -eq 1 ]; then
+    make_dryness
+    draw_winkel
+    draw_robinson
+fi
+if [ "$want_logo" -eq 1 ] || [ "$want_icon" -eq 1 ]; then
+    tool="$(build_logo_tool)"
+    if [ "$want_logo" -eq 1 ]; then
+        QT_QPA_PLATFORM=offscreen "$tool" logo "$PICTURES/Quillmoorsmall.png"
+    fi
+    if [ "$want_icon" -eq 1 ]; then
+        QT_QPA_PLATFORM=offscreen "$tool" icon "$ICON"
+    fi
+fi
