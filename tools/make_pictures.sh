@@ -71,7 +71,7 @@ mkdir -p "$PICTURES"
 
 # ---------------------------------------------------------------- field helpers
 # All fields live on a quarter-degree global grid. Expressions are GMT grdmath reverse Polish notation.
-GRID=(-Rd -I0.25)
+GRID=(-Rd -I0.25 -r)
 
 # ramp V A B: 0 below A, 1 above B, linear between (V is a grid file)
 ramp() { echo "$1 $2 SUB $3 $2 SUB DIV 0 MAX 1 MIN"; }
@@ -79,9 +79,9 @@ ramp() { echo "$1 $2 SUB $3 $2 SUB DIV 0 MAX 1 MIN"; }
 # Dry areas: centre longitude, centre latitude, half-widths in degrees, dryness (1 = true desert).
 # The shape is flat-topped (exp(-r^4)) so each area has a plateau and a soft rim.
 DRY_AREAS='
-  8   23   25   7.5  1.00   Sahara
+  8   23   25   8    1.00   Sahara
  28   25    8   7    1.00   Libyan desert
-  8   14.5 27   3.2  0.48   Sahel
+  8   15.5 27   3.5  0.45   Sahel
  47   22    9   7    1.00   Arabian peninsula
  41   33    6   3    0.72   Syrian desert
  57   31    8   4.5  0.82   Iranian plateau
@@ -103,7 +103,7 @@ DRY_AREAS='
 -114  35    5   6    0.95   Great Basin and Mojave
 -111  30    3   4    0.85   Sonoran desert
 -105  29    4   4    0.80   Chihuahuan desert
--102  40    5   9    0.42   High Plains
+-102  40    5   9    0.38   High Plains
 -70.5 -21   1.8 9    1.00   Atacama
 -75.5 -10   1.5 5    0.80   Peruvian coast
 -67  -33    3   5    0.58   Monte
@@ -111,23 +111,28 @@ DRY_AREAS='
 -40   -8    3   3    0.42   Caatinga
 '
 
-# Writes dry.nc: dryness 0..1 with a gentle deterministic ripple so that the rims are not perfect ellipses.
-make_dryness() {
-    local expr="0" lon lat sx sy w name
+# Writes the fields that both maps use:
+#   xw.nc, yw.nc  longitude and latitude, gently warped, so that shapes built on them look natural
+#                 (the longitude terms use whole multiples, so the warp joins up across 180 degrees)
+#   dry.nc        dryness 0..1: the dry areas above combined as independent chances, 1 - prod(1 - w g)
+#   abslat.nc     |warped latitude|, for the colours that follow the climate belts
+#   grain.nc      a fine deterministic grain in -1..1 for the satellite-like texture
+make_fields() {
+    gmt grdmath "${GRID[@]}" X Y 9 MUL X 4 MUL ADD SIND 3 MUL ADD X 13 MUL Y 7 MUL SUB 30 ADD SIND 1.5 MUL ADD \
+        X 31 MUL Y 23 MUL ADD SIND 0.7 MUL ADD = "$WORK/xw.nc"
+    gmt grdmath "${GRID[@]}" Y X 8 MUL 20 ADD SIND 2 MUL ADD X 5 MUL Y 15 MUL ADD 60 ADD SIND 1.2 MUL ADD \
+        X 27 MUL Y 33 MUL SUB SIND 0.6 MUL ADD = "$WORK/yw.nc"
+    local expr="1" lon lat sx sy w name
     while read -r lon lat sx sy w name; do
         [ -z "$lon" ] && continue
-        expr="$expr X $lon SUB $sx DIV SQR Y $lat SUB $sy DIV SQR ADD SQR NEG EXP $w MUL MAX"
+        expr="$expr 1 $WORK/xw.nc $lon SUB $sx DIV SQR $WORK/yw.nc $lat SUB $sy DIV SQR ADD 1.6 POW NEG EXP $w MUL SUB MUL"
     done <<< "$DRY_AREAS"
-    gmt grdmath "${GRID[@]}" $expr = "$WORK/dry0.nc"
-    # ripple in -1..1 from a few incommensurate waves
-    gmt grdmath "${GRID[@]}" \
-        X 7.3 MUL Y 3.1 MUL ADD SIND  X 2.9 MUL Y 8.7 MUL SUB 40 ADD SIND ADD \
-        X 13.1 MUL Y 11.3 MUL ADD 75 ADD SIND 0.6 MUL ADD \
-        X 21.7 MUL Y 17.9 MUL SUB 20 ADD SIND 0.4 MUL ADD 3 DIV = "$WORK/ripple.nc"
-    # strongest on the rims (where dryness is near one half), none on the plateaus or in wet land
-    gmt grdmath "$WORK/dry0.nc" "$WORK/ripple.nc" "$WORK/dry0.nc" 1 "$WORK/dry0.nc" SUB MUL 0.9 MUL MUL ADD \
-        0 MAX 1 MIN = "$WORK/dry.nc"
-    gmt grdmath "${GRID[@]}" Y ABS = "$WORK/abslat.nc"
+    gmt grdmath $expr NEG 1 ADD 0 MAX 1 MIN = "$WORK/dry.nc"
+    gmt grdmath "$WORK/yw.nc" ABS = "$WORK/abslat.nc"
+    gmt grdmath "$WORK/xw.nc" 23 MUL "$WORK/yw.nc" 17 MUL ADD SIND \
+        "$WORK/xw.nc" 41 MUL "$WORK/yw.nc" 29 MUL SUB 50 ADD SIND ADD \
+        "$WORK/xw.nc" 67 MUL "$WORK/yw.nc" 61 MUL ADD 10 ADD SIND 0.7 MUL ADD \
+        "$WORK/xw.nc" 97 MUL "$WORK/yw.nc" 89 MUL SUB 80 ADD SIND 0.5 MUL ADD 3.2 DIV = "$WORK/grain.nc"
 }
 
 # channel_by_latitude C0 L1 C1 L2 C2 ...: piecewise-linear colour channel over |latitude|
@@ -188,9 +193,9 @@ draw_robinson() {
     local -a veg_g=(74  12 92  28 102 45 106 56 68  64 92  72 112)
     local -a veg_b=(28  12 36  28 44  45 50  56 34  64 62  72 90)
     # dry land: steppe, sand, bright desert
-    local -a dry_r=(150 196 222)
-    local -a dry_g=(142 170 198)
-    local -a dry_b=(92  118 150)
+    local -a dry_r=(140 188 214)
+    local -a dry_g=(130 152 182)
+    local -a dry_b=(80  100 132)
     for ch in r g b; do
         case $ch in
             r) base_expr="$(channel_by_latitude "${veg_r[@]}")"; desert_expr=("${dry_r[@]}") ;;
@@ -205,7 +210,7 @@ draw_robinson() {
         gmt grdmath $(ramp "$WORK/dry.nc" 0.18 0.62) = "$WORK/t.nc"
         gmt grdmath "$WORK/t.nc" "$WORK/t.nc" MUL 3 2 "$WORK/t.nc" MUL SUB MUL = "$WORK/mix.nc"
         gmt grdmath "$WORK/veg_$ch.nc" "$WORK/des_$ch.nc" "$WORK/veg_$ch.nc" SUB "$WORK/mix.nc" MUL ADD \
-            0 MAX 255 MIN = "$WORK/land_$ch.nc"
+            "$WORK/grain.nc" 0.08 MUL 1 ADD MUL 0 MAX 255 MIN = "$WORK/land_$ch.nc"
     done
     # The water, as one colour field: deep blue, lighter over the shelves (land close by, from a
     # blurred land mask), and sea ice: the small Arctic cap of July near 79 N and the Antarctic
@@ -223,13 +228,15 @@ draw_robinson() {
         gmt grdmath "$WORK/water0_$ch.nc" ${ice[$k]} "$WORK/water0_$ch.nc" SUB "$WORK/ice.nc" MUL ADD = "$WORK/water_$ch.nc"
         k=$((k + 1))
     done
+    gmt grdmix "$WORK/water_r.nc" "$WORK/water_g.nc" "$WORK/water_b.nc" -C -Ni -G"$WORK/water.tif"
+    gmt grdmix "$WORK/land_r.nc" "$WORK/land_g.nc" "$WORK/land_b.nc" -C -Ni -G"$WORK/land.tif"
     (
         cd "$WORK"
         gmt begin robinson png E150
             gmt set MAP_FRAME_PEN 0.5p,20/30/60
-            gmt grdimage -JN0/9.58i -Rd water_r.nc water_g.nc water_b.nc -nb
+            gmt grdimage -JN0/9.58i -Rd water.tif
             gmt coast -Dl -A1000 -Gc
-                gmt grdimage land_r.nc land_g.nc land_b.nc -nb
+                gmt grdimage land.tif
             gmt coast -Q
             gmt coast -Dl -A1000 -EGL,AQ+g244/247/250
             gmt basemap -B0
@@ -248,7 +255,7 @@ build_logo_tool() {
 }
 
 if [ "$want_maps" -eq 1 ]; then
-    make_dryness
+    make_fields
     draw_winkel
     draw_robinson
 fi

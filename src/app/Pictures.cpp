@@ -1,23 +1,21 @@
 #include "app/Pictures.h"
 
-namespace {
-std::shared_ptr<Picture> cached(std::shared_ptr<Picture>& cache, const char* file) {
-    if (!cache) cache = Picture::_OpenFilesFromApp({QString::fromLatin1(file)});
-    return cache;
+std::shared_ptr<Picture> PictureCache::Get() {
+    if (!cached_) cached_ = Picture::_OpenFilesFromApp({fileName_});
+    return cached_;
 }
-}  // namespace
 
 std::shared_ptr<Picture> Quillmoorsmall() {
-    static std::shared_ptr<Picture> cache;
-    return cached(cache, "Quillmoorsmall.png");
+    static PictureCache cache(QStringLiteral("Quillmoorsmall.png"));
+    return cache.Get();
 }
 
 std::shared_ptr<Picture> Winkel_triple_projection_SWtrim() {
-    static std::shared_ptr<Picture> cache;
-    return cached(cache, "Winkel_triple_projection_SWtrim.png");
+    static PictureCache cache(QStringLiteral("Winkel_triple_projection_SWtrim.png"));
+    return cache.Get();
 }
 
 std::shared_ptr<Picture> robinson_1440July() {
-    static std::shared_ptr<Picture> cache;
-    return cached(cache, "robinson_1440July.png");
+    static PictureCache cache(QStringLiteral("robinson_1440July.png"));
+    return cache.Get();
 }

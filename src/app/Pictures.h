@@ -7,6 +7,17 @@
 
 #include <memory>
 
+// One shipped picture: loads on demand, keeps it once a load succeeded.
+class PictureCache {
+public:
+    explicit PictureCache(String fileName) : fileName_(std::move(fileName)) {}
+    std::shared_ptr<Picture> Get();
+
+private:
+    String fileName_;
+    std::shared_ptr<Picture> cached_;
+};
+
 std::shared_ptr<Picture> Quillmoorsmall();
 std::shared_ptr<Picture> Winkel_triple_projection_SWtrim();
 std::shared_ptr<Picture> robinson_1440July();

@@ -144,7 +144,9 @@ TEST(PageRowsWindAddingLast, CountsPagesAndCreationPlaces) {
             ++perBuilder[std::min((r.place - 1) / 30, 5)];
         }
         EXPECT_EQ(perPage, b.perPage);
-        if (!b.perBuilder.empty()) EXPECT_EQ(perBuilder, b.perBuilder);
+        if (!b.perBuilder.empty()) {
+            EXPECT_EQ(perBuilder, b.perBuilder);
+        }
     }
     // With its two grid check boxes from the last batch the page holds 44.
     int addingVectors = 0;
@@ -180,7 +182,9 @@ TEST(PageRowsWindAddingLast, EveryRowEncodesInClassOrderAndFitsItsPage) {
         EXPECT_EQ(keys, expectKeys);
         EXPECT_EQ(std::get<std::string>(full.front().value), r.name);
 
-        if (checkBox) EXPECT_EQ(Int(r, "State"), std::get<bool>(Stored(r, "Value")) ? 1 : 0);
+        if (checkBox) {
+            EXPECT_EQ(Int(r, "State"), std::get<bool>(Stored(r, "Value")) ? 1 : 0);
+        }
         if (!IsBigIdeas(r)) {
             // On the main window's pages, below the tab strip and inside its design size.
             EXPECT_EQ(std::get<std::string>(Stored(r, "InitialParent")), "NavigationTabPanel");
@@ -355,7 +359,7 @@ TEST(PageRowsWindAddingLast, ValuesThePagesCallOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "." + c.key);
-        EXPECT_TRUE(Stored(Row(c.name), c.key) == c.value);
+        EXPECT_EQ(Stored(Row(c.name), c.key), c.value);
     }
 }
 
@@ -423,10 +427,13 @@ TEST(PageRowsWindAddingLast, ControlsSharingAStatedValue) {
         int n = 1;
         for (std::size_t at = rows.find("\r\n"); at != std::string::npos; at = rows.find("\r\n", at + 2)) ++n;
         EXPECT_EQ(n, count) << name;
+        // Rows are parted by CR LF only: no lone CR or LF.
+        std::string rest;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i] == '\r') EXPECT_TRUE(i + 1 < rows.size() && rows[i + 1] == '\n') << name << ": a lone CR";
-            if (rows[i] == '\n') EXPECT_TRUE(i > 0 && rows[i - 1] == '\r') << name << ": a lone LF";
+            if (rows.compare(i, 2, "\r\n") == 0) ++i;
+            else rest += rows[i];
         }
+        EXPECT_EQ(rest.find_first_of("\r\n"), std::string::npos) << name;
     }
 }
 

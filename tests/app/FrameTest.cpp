@@ -1,0 +1,290 @@
+// The main window's frame: its controls, handlers, menus, Open event,
+// placement on the screen, resizing, pictures and tab navigation.
+#include "app/OpenClose.h"
+#include "app/Pictures.h"
+#include "support/WindowFixture.h"
+#include "ui/ControlTable.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+using Frame = WindowFixture;
+
+TEST_F(Frame, EveryControlResolvesByNameToItsClassAndPage) {
+    std::map<std::string, int> byClass;
+    std::map<std::int64_t, int> byPage;
+    const auto& rows = MainWindowControlRows();
+    ASSERT_EQ(rows.size(), 161u);
+    ASSERT_EQ(w->Controls().size(), 161u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ControlRow& row = rows[i];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.place, static_cast<int>(i) + 1);
+        Control* c = w->_ControlByName(QString::fromStdString(row.name));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(w->Controls()[i], c) << "creation order";
+        EXPECT_STREQ(c->ClassName(), ControlClassName(row.cls));
+        ++byClass[c->ClassName()];
+        ++byPage[c->TabPanelIndex];
+        // The stored place and size, at the design size of the window.
+        for (const PropEntry& e : FullPropertyList(row)) {
+            if (e.key == "Left") EXPECT_EQ(c->Left(), std::get<std::int64_t>(e.value));
+            if (e.key == "Top") EXPECT_EQ(c->Top(), std::get<std::int64_t>(e.value));
+            if (e.key == "Width") EXPECT_EQ(c->Width(), std::get<std::int64_t>(e.value));
+            if (e.key == "Height") EXPECT_EQ(c->Height(), std::get<std::int64_t>(e.value));
+            if (e.key == "HelpTag") EXPECT_EQ(c->HelpTag().toStdString(), std::get<std::string>(e.value));
+        }
+    }
+    EXPECT_EQ(byClass, (std::map<std::string, int>{{"Canvas", 53}, {"Label", 47}, {"ScrollBar", 19}, {"CheckBox", 18},
+                                                   {"PopupMenu", 12}, {"TextArea", 6}, {"PushButton", 5}, {"TabPanel", 1}}));
+    EXPECT_EQ(byPage, (std::map<std::int64_t, int>{{0, 1}, {1, 4}, {2, 28}, {3, 27}, {4, 44}, {5, 20}, {6, 27}, {7, 9}, {8, 1}}));
+    // Accessors return the registered control of their class.
+    EXPECT_EQ(w->magnitudeScrollBarA(), w->_ControlByName(QStringLiteral("magnitudeScrollBarA")));
+    EXPECT_NE(w->magnitudeScrollBarA(), static_cast<Control*>(w->MagnitudeScrollBarD()));
+    EXPECT_THROW(Cast<Label>(w->_ControlByName(QStringLiteral("SeasonPopupMenuf"))), CastError);
+}
+
+TEST_F(Frame, HandlersAreWiredByEvent) {
+    std::map<std::string, int> byEvent;
+    int logos = 0;
+    for (Control* c : w->Controls()) {
+        if (auto* cv = dynamic_cast<Canvas*>(c)) {
+            if (cv->Paint) ++byEvent["Paint"];
+            if (cv->MouseDown) ++byEvent["MouseDown"];
+            if (cv->MouseDrag) ++byEvent["MouseDrag"];
+            if (cv->Backdrop()) ++logos;
+            if (cv->MouseDown) EXPECT_EQ(cv->MouseDown.name, c->Name().toStdString() + "_MouseDown");
+        } else if (auto* sb = dynamic_cast<ScrollBar*>(c)) {
+            if (sb->ValueChanged) ++byEvent["ValueChanged"];
+            if (sb->MouseMove) ++byEvent["MouseMove"];
+        } else if (auto* cb = dynamic_cast<CheckBox*>(c)) {
+            if (cb->Action) ++byEvent["CheckBox Action"];
+        } else if (auto* pb = dynamic_cast<PushButton*>(c)) {
+            if (pb->Action) ++byEvent["PushButton Action"];
+        } else if (auto* pm = dynamic_cast<PopupMenu*>(c)) {
+            if (pm->Change) ++byEvent["PopupMenu Change"];
+        } else if (auto* tp = dynamic_cast<TabPanel*>(c)) {
+            if (tp->Change) ++byEvent["TabPanel Change"];
+        }
+    }
+    EXPECT_EQ(byEvent, (std::map<std::string, int>{{"MouseDown", 48}, {"Paint", 46}, {"ValueChanged", 19},
+                                                   {"CheckBox Action", 18}, {"PopupMenu Change", 12},
+                                                   {"PushButton Action", 5}, {"MouseDrag", 2}, {"MouseMove", 1},
+                                                   {"TabPanel Change", 1}}));
+    EXPECT_EQ(w->directionScrollBarA()->MouseMove.name, "directionScrollBarA_MouseMove");
+    EXPECT_TRUE(w->VectorCanvasA()->MouseDrag);
+    EXPECT_TRUE(w->ForcesCanvas()->MouseDrag);
+    // Each logo canvas shows the logo when the picture ships.
+    if (Quillmoorsmall()) EXPECT_EQ(logos, 7);
+}
+
+TEST_F(Frame, WindowDesignTabsAndMenus) {
+    EXPECT_EQ(w->Title(), QStringLiteral("Quillmoor: Ventaris"));
+    EXPECT_EQ(w->Width(), 1024);
+    EXPECT_EQ(w->Height(), 756);
+    EXPECT_EQ(w->MinWidth(), 1024);
+    EXPECT_EQ(w->MinHeight(), 700);
+    EXPECT_EQ(w->BackColor(), (Color{255, 255, 240, 0}));
+
+    TabPanel* tabs = w->NavigationTabPanel();
+    QStringList captions;
+    for (int i = 0; i < tabs->PanelCount(); ++i) captions << tabs->Caption(i);
+    EXPECT_EQ(captions, (QStringList{"Overview", "Vectors", "Color Vectors", "Adding Vectors", "Forces", "Wind",
+                                     "Global Winds", "About"}));
+    EXPECT_EQ(tabs->Value(), 0);
+    EXPECT_EQ(tabs->tabBar()->toolTip(), QStringLiteral("Click for Big Ideas of Tab"));
+    EXPECT_TRUE(tabs->widget()->toolTip().isEmpty()) << "the tip belongs to the strip only";
+
+    // One shared menu bar, shown as File and Edit with their items.
+    EXPECT_EQ(w->MenuBar(), static_cast<::MenuBar*>(::MainMenuBar()));
+    EXPECT_EQ(::MainMenuBar(), ::MainMenuBar());
+    QMenuBar* bar = w->qMenuBar();
+    ASSERT_NE(bar, nullptr);
+    QStringList shown;
+    for (QAction* menu : bar->actions()) {
+        shown << menu->text();
+        for (QAction* item : menu->menu()->actions())
+            shown << (item->isSeparator() ? QStringLiteral("-")
+                                          : item->text() + QStringLiteral("|") + item->shortcut().toString());
+    }
+    EXPECT_EQ(shown, (QStringList{"&File", "Save Diagram|Ctrl+S", "E&xit|", "&Edit", "&Undo|Ctrl+Z", "-",
+                                  "Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "&Delete|", "-",
+                                  "Select &All|Ctrl+A"}));
+    EXPECT_NE(w->FileQuit(), nullptr);
+    EXPECT_EQ(w->EditSelmectAll()->Text, QStringLiteral("Select &All"));
+    EXPECT_TRUE(w->EditSeparator1()->CommandKey.isEmpty());
+}
+
+TEST_F(Frame, OpenSetsTheInitialStateAndConstants) {
+    EXPECT_EQ(w->Pi, 3.141592654);
+    EXPECT_EQ(w->DtR, 0.017453292522222223);
+    EXPECT_EQ(w->DtR, 3.141592654 / 180);
+    EXPECT_EQ(w->CR, QString(QChar(13)));
+    EXPECT_EQ(w->spaceDot, 3);
+    EXPECT_FALSE(w->ShowAnswerA);
+    EXPECT_FALSE(w->CheckAnswerD);
+    EXPECT_EQ(w->ShowQuestionAnswerButtonA()->Caption(), QStringLiteral("Show Vector Details"));
+    EXPECT_EQ(w->magnitudeScrollBarA()->Value(), 40);
+    EXPECT_EQ(w->directionScrollBarA()->Value(), 45);
+    for (Control* c : std::initializer_list<Control*>{
+             w->Vec3LabelC(), w->V3YLabelC(), w->V3XLabelC(), w->Vec3MagYDecreaseCanvasC(), w->Vec3MagYScrollBarC(),
+             w->Vec3MagYIncreaseCanvasC(), w->Vec3MagYOutLabelC(), w->Vec3DirXDecreaseCanvasC(),
+             w->Vec3DirXScrollBarC(), w->Vec3DirXIncreaseCanvasC(), w->Vec3DirXOutLabelC(), w->ReverseOrderCheckBoxC()})
+        EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
+    for (Label* l : {w->MagnitudeLabelD(), w->MagnitudeOutLabelD(), w->DirectionLabelD(), w->DirectionOutLabelD()}) {
+        EXPECT_TRUE(l->Bold());
+        EXPECT_EQ(l->TextColor(), RGB(0, 0, 255));
+    }
+    EXPECT_TRUE(w->ShowResultantCheckBoxD()->Visible());
+    EXPECT_TRUE(w->MagnitudeScrollBarD()->Visible());
+    EXPECT_FALSE(w->BalancedButtonD()->Visible());
+    EXPECT_FALSE(w->UnbalancedButtonD()->Visible());
+    EXPECT_FALSE(w->ShowAnswerButtonD()->Visible());
+    // Every section's text area stays empty until its tab is first shown.
+    for (TextArea* t : {w->ChallengeTextAreaA(), w->ChallengeTextAreaB(), w->ChallengeTextAreaC(),
+                        w->ChallengeTextAreaD(), w->ChallengeTextAreaE(), w->ChallengeTextAreaF()})
+        EXPECT_TRUE(t->Text().isEmpty());
+    EXPECT_FALSE(::BigIdeasWindow()->Visible());
+    EXPECT_EQ(::BigIdeasWindow()->Height(), w->Height());
+}
+
+TEST(WindowPlacement, FitsAndCentresOnTheFirstScreen) {
+    struct Case {
+        int screenW, screenH;
+        std::int64_t height, top, left;
+    };
+    const std::vector<Case> cases = {
+        {1920, 1080, 756, 182, 448}, {1366, 768, 756, 26, 171}, {1366, 720, 756, 2, 171},
+        {1366, 719, 700, 29, 171},   {1366, 600, 700, -30, 171}, {1366, 601, 700, -29, 171},
+        {1365, 768, 756, 26, 170},   {1023, 768, 756, 26, 0},    {800, 800, 756, 42, -112},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenW) + "x" + std::to_string(c.screenH));
+        const WindowPlacement p = PlaceMainWindow(c.screenW, c.screenH, 1024, 756, 700);
+        EXPECT_EQ(p.height, c.height);
+        EXPECT_EQ(p.top, c.top);
+        EXPECT_EQ(p.left, c.left);
+    }
+}
+
+TEST(ShortScreen, OpensAtTheMinimumHeight) {
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(QSize(1366, 700));
+    auto* w = ::VentarisWindow();
+    EXPECT_EQ(w->Height(), 700);
+    EXPECT_EQ(::BigIdeasWindow()->Height(), 700);
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(std::nullopt);
+}
+
+TEST_F(Frame, ControlsFollowTheWindowEdgesByTheirLocks) {
+    struct Before {
+        Control* c;
+        int left, top, width, height;
+    };
+    std::vector<Before> before;
+    for (Control* c : w->Controls()) before.push_back({c, c->Left(), c->Top(), c->Width(), c->Height()});
+    const int dx = 200, dy = 100;
+    w->Width(1024 + dx);
+    w->Height(756 + dy);
+    for (const Before& b : before) {
+        Control* c = b.c;
+        SCOPED_TRACE(c->Name().toStdString());
+        const bool stretchX = c->LockLeft && c->LockRight, stretchY = c->LockTop && c->LockBottom;
+        EXPECT_EQ(c->Width(), b.width + (stretchX ? dx : 0));
+        EXPECT_EQ(c->Height(), b.height + (stretchY ? dy : 0));
+        EXPECT_EQ(c->Left(), b.left + (c->LockRight && !c->LockLeft ? dx : 0));
+        EXPECT_EQ(c->Top(), b.top + (c->LockBottom && !c->LockTop ? dy : 0));
+    }
+    // The named cases: canvases grow, logos move, side panels keep their top.
+    EXPECT_EQ(w->IntroductionCanvas()->Width(), 962 + dx);
+    EXPECT_EQ(w->QuillmoorCanvas0()->Left(), 834 + dx);
+    EXPECT_EQ(w->QuillmoorCanvas0()->Top(), 663 + dy);
+    EXPECT_EQ(w->SeasonPopupMenuf()->Left(), 732 + dx);
+    EXPECT_EQ(w->SeasonPopupMenuf()->Top(), 50);
+    // Back to the design size: everything where it was.
+    w->Width(1024);
+    w->Height(756);
+    for (const Before& b : before) EXPECT_EQ(b.c->Left(), b.left);
+}
+
+TEST_F(Frame, OnlyTheCurrentPageShows) {
+    w->Show();
+    for (int tab : {0, 4, 7, 1}) {
+        ShowTab(tab);
+        for (Control* c : w->Controls()) {
+            if (c == w->NavigationTabPanel()) continue;
+            const bool expected = c->Visible() && c->TabPanelIndex == tab + 1;
+            EXPECT_EQ(c->widget()->isVisible(), expected) << c->Name().toStdString() << " on tab " << tab;
+        }
+    }
+    // A hidden control stays hidden on its own page, and its flag reads back.
+    ShowTab(3);
+    EXPECT_FALSE(w->Vec3MagYScrollBarC()->widget()->isVisible());
+    w->Vec3MagYScrollBarC()->Visible(true);
+    EXPECT_TRUE(w->Vec3MagYScrollBarC()->widget()->isVisible());
+    ShowTab(0);
+    EXPECT_TRUE(w->Vec3MagYScrollBarC()->Visible());
+    EXPECT_FALSE(w->Vec3MagYScrollBarC()->widget()->isVisible());
+}
+
+TEST_F(Frame, SaveDiagramRunsFromTheMenu) {
+    bool ran = false;
+    w->_AddMenuHandler(QStringLiteral("FileSaveDiagram"), [&] { ran = true; return true; });
+    EXPECT_TRUE(w->ChooseMenuItem(QStringLiteral("FileSaveDiagram")));
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Frame, AnErrorInAHandlerIsReportedAndTheProgramGoesOn) {
+    int after = 0;
+    w->IntroductionPopupMenu()->Change = {"IntroductionPopupMenu_Change", [&](PopupMenu*) {
+                                              throw std::runtime_error("boom");
+                                          }};
+    testing::internal::CaptureStderr();
+    w->IntroductionPopupMenu()->ListIndex(1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("IntroductionPopupMenu_Change"), std::string::npos);
+    EXPECT_NE(err.find("boom"), std::string::npos);
+    ++after;
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(w->IntroductionPopupMenu()->ListIndex(), 1);
+}
+
+TEST(Pictures, LoadOnFirstUseAndRetryUntilTheFileIsThere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const String saved = Picture::PictureFolder();
+    Picture::SetPictureFolder(dir.path());
+    PictureCache cache(QStringLiteral("Probe.png"));
+    EXPECT_EQ(cache.Get(), nullptr);
+    {
+        QFile damaged(dir.filePath(QStringLiteral("Probe.png")));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a picture");
+    }
+    EXPECT_EQ(cache.Get(), nullptr) << "a damaged file yields no picture";
+    QImage img(150, 55, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(dir.filePath(QStringLiteral("Probe.png"))));
+    auto first = cache.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Width(), 150);
+    EXPECT_EQ(first->Height(), 55);
+    QFile::remove(dir.filePath(QStringLiteral("Probe.png")));
+    EXPECT_EQ(cache.Get(), first) << "once loaded, held for the run";
+    // Names only: a path in the name does not leave the picture folder.
+    EXPECT_EQ(Picture::_OpenFilesFromApp({QStringLiteral("../") + QFileInfo(dir.path()).fileName() +
+                                          QStringLiteral("/Probe.png")}),
+              nullptr);
+    Picture::SetPictureFolder(saved);
+}
+
+}  // namespace
