@@ -196,6 +196,9 @@ draw_robinson() {
     local -a dry_r=(140 188 214)
     local -a dry_g=(130 152 182)
     local -a dry_b=(80  100 132)
+    gmt grdmath "${GRID[@]}" Y NEG 59 SUB 2 DIV 0 MAX 1 MIN = "$WORK/land_ice.nc"
+    local -a land_ice_colour=(238 242 246)
+    local j=0
     for ch in r g b; do
         case $ch in
             r) base_expr="$(channel_by_latitude "${veg_r[@]}")"; desert_expr=("${dry_r[@]}") ;;
@@ -210,18 +213,24 @@ draw_robinson() {
         gmt grdmath $(ramp "$WORK/dry.nc" 0.18 0.62) = "$WORK/t.nc"
         gmt grdmath "$WORK/t.nc" "$WORK/t.nc" MUL 3 2 "$WORK/t.nc" MUL SUB MUL = "$WORK/mix.nc"
         gmt grdmath "$WORK/veg_$ch.nc" "$WORK/des_$ch.nc" "$WORK/veg_$ch.nc" SUB "$WORK/mix.nc" MUL ADD \
-            "$WORK/grain.nc" 0.08 MUL 1 ADD MUL 0 MAX 255 MIN = "$WORK/land_$ch.nc"
+            "$WORK/grain.nc" 0.08 MUL 1 ADD MUL 0 MAX 255 MIN = "$WORK/land1_$ch.nc"
+        gmt grdmath "$WORK/land1_$ch.nc" ${land_ice_colour[$j]} "$WORK/land1_$ch.nc" SUB "$WORK/land_ice.nc" MUL ADD \
+            = "$WORK/land_$ch.nc"
+        j=$((j + 1))
     done
     # The water, as one colour field: deep blue, lighter over the shelves (land close by, from a
     # blurred land mask), and sea ice: the small Arctic cap of July near 79 N and the Antarctic
     # winter ring near 61 S, each with a wavy, soft edge.
     gmt grdlandmask "${GRID[@]}" -Dl -A1000 -N0/1 -G"$WORK/landmask.nc"
-    gmt grdfilter "$WORK/landmask.nc" -Fg3 -D1 -G"$WORK/near_land.nc"
-    gmt grdmath "$WORK/near_land.nc" 2.2 MUL 1 MIN = "$WORK/shelf.nc"
-    gmt grdmath "${GRID[@]}" Y 79.5 X 2 MUL SIND 2.5 MUL ADD X 5 MUL 40 ADD COSD 1.5 MUL ADD SUB = "$WORK/north_edge.nc"
-    gmt grdmath "${GRID[@]}" -61 X 3 MUL 20 ADD SIND 2.5 MUL ADD X 7 MUL COSD 1.2 MUL ADD Y SUB = "$WORK/south_edge.nc"
-    gmt grdmath $(ramp "$WORK/north_edge.nc" -1.5 1) $(ramp "$WORK/south_edge.nc" -2 1.5) MAX 0.96 MUL = "$WORK/ice.nc"
-    local -a deep=(12 34 86) shelf=(34 84 146) ice=(236 241 246)
+    gmt grdfilter "$WORK/landmask.nc" -Fg800 -D2 -G"$WORK/near_land.nc"
+    gmt grdmath "$WORK/near_land.nc" 2.5 MUL 0 MAX 1 MIN = "$WORK/shelf.nc"
+    gmt grdmath "$WORK/yw.nc" 79.5 "$WORK/xw.nc" 2 MUL SIND 2 MUL ADD "$WORK/xw.nc" 5 MUL 40 ADD COSD 1.5 MUL ADD \
+        "$WORK/xw.nc" 11 MUL 10 ADD SIND 0.8 MUL ADD SUB = "$WORK/north_edge.nc"
+    gmt grdmath -60.5 "$WORK/xw.nc" 3 MUL 20 ADD SIND 2.2 MUL ADD "$WORK/xw.nc" 7 MUL COSD 1.2 MUL ADD \
+        "$WORK/xw.nc" 13 MUL 50 ADD SIND 0.7 MUL ADD "$WORK/yw.nc" SUB = "$WORK/south_edge.nc"
+    gmt grdmath $(ramp "$WORK/north_edge.nc" -0.8 0.8) $(ramp "$WORK/south_edge.nc" -1 1) MAX \
+        "$WORK/grain.nc" 0.06 MUL 0.92 ADD MUL = "$WORK/ice.nc"
+    local -a deep=(12 34 86) shelf=(28 72 138) ice=(236 241 246)
     local k=0
     for ch in r g b; do
         gmt grdmath ${deep[$k]} "$WORK/shelf.nc" ${shelf[$k]} ${deep[$k]} SUB MUL ADD = "$WORK/water0_$ch.nc"
