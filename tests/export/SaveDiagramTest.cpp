@@ -1,0 +1,93 @@
+// File > Save Diagram: which tabs save, the messages, the picture, the plot
+// values left as the canvases had them, and writing the file safely.
+#include "support/WindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+namespace {
+
+using SaveDiagram = WindowFixture;
+
+const QString kNotSaved = QStringLiteral(
+    "Picture was not saved\r\rIf using PC and image not saved, check that have a recent version of QuickTime.  If not, "
+    "save as BMP file.");
+
+TEST_F(SaveDiagram, OverviewAndAboutHaveNoDiagram) {
+    for (int tab : {0, 7}) {
+        ShowTab(tab);
+        messages.clear();
+        EXPECT_FALSE(w->_FileSaveDiagram_Action());
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Picture can't be saved from this tab panel.")});
+        EXPECT_TRUE(exported.empty());
+    }
+}
+
+TEST_F(SaveDiagram, EachSectionTabSavesAnEightHundredBySevenHundredPicture) {
+    for (int tab = 1; tab <= 6; ++tab) {
+        SCOPED_TRACE(tab);
+        ShowTab(tab);
+        messages.clear();
+        exported.clear();
+        exportResult = (tab % 2 == 0);
+        EXPECT_TRUE(w->ChooseMenuItem(QStringLiteral("FileSaveDiagram")));
+        ASSERT_EQ(exported.size(), 1u);
+        EXPECT_EQ(exported[0].size(), QSize(800, 700));
+        EXPECT_EQ(messages, QStringList{exportResult ? QStringLiteral("Picture was saved") : kNotSaved});
+    }
+    EXPECT_EQ(Len(kNotSaved) - Len(QStringLiteral("Picture was not saved")) - 2, 106);
+}
+
+TEST_F(SaveDiagram, LeavesTheCanvasPlotValuesAsTheyWere) {
+    ShowTab(1);
+    w->centerX = 321.5;
+    w->centerY = 222;
+    w->canvasRadius = 111;
+    w->canvasXmin = 1;
+    w->canvasXmax = 2;
+    w->canvasYmin = 3;
+    w->canvasYmax = 4;
+    const std::int64_t magnitude = w->magnitudeScrollBarA()->Value();
+    w->_FileSaveDiagram_Action();
+    EXPECT_EQ(w->centerX, 321.5);
+    EXPECT_EQ(w->centerY, 222);
+    EXPECT_EQ(w->canvasRadius, 111);
+    EXPECT_EQ(w->canvasXmin, 1);
+    EXPECT_EQ(w->canvasXmax, 2);
+    EXPECT_EQ(w->canvasYmin, 3);
+    EXPECT_EQ(w->canvasYmax, 4);
+    EXPECT_EQ(w->magnitudeScrollBarA()->Value(), magnitude);
+}
+
+TEST(WritePicture, CommitsOnlyACompleteFileWithTheChosenFormat) {
+    QTemporaryDir dir;
+    QImage img(800, 700, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    struct Case {
+        QString name, format, expectedFile, expectedFormat;
+    };
+    const std::vector<Case> cases = {
+        {"a.png", "png", "a.png", "png"},
+        {"b", "png", "b.png", "png"},
+        {"c.jpeg", "jpg", "c.jpeg", "jpeg"},
+        {"d.png", "bmp", "d.png.bmp", "bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_TRUE(WritePictureFile(img, dir.filePath(c.name), c.format));
+        QImageReader reader(dir.filePath(c.expectedFile));
+        EXPECT_EQ(QString::fromLatin1(reader.format()), c.expectedFormat);
+        EXPECT_EQ(reader.size(), QSize(800, 700));
+    }
+    // A folder that does not exist: nothing is written and the save fails.
+    EXPECT_FALSE(WritePictureFile(img, dir.filePath(QStringLiteral("missing/e.png")), QStringLiteral("png")));
+    // An existing file is replaced only by a complete one.
+    const QString kept = dir.filePath(QStringLiteral("a.png"));
+    EXPECT_FALSE(WritePictureFile(QImage(), kept, QStringLiteral("png")));
+    EXPECT_EQ(QImageReader(kept).size(), QSize(800, 700));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+}  // namespace
