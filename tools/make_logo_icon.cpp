@@ -22,7 +22,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QString>
 #include <QtMath>
 
@@ -30,7 +29,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <vector>
 
 namespace {
@@ -128,9 +126,9 @@ bool drawLogo(const QString &out)
 
 // ------------------------------------------------------------------ icon drawing
 
-// A compass badge: a blue disc with a light rim, the four cardinal ticks, and a needle pointing
-// north-east, its head warm and its tail white. Strokes are scaled to the size and kept at whole
-// pixels where that keeps the small sizes crisp.
+// A sky-blue tile with a bold amber arrow that starts straight and bends to the right, as moving
+// air is turned by the Earth's rotation; a dashed line shows the straight path it would have taken,
+// and two white streaks stand for the wind. The details drop out as the size gets smaller.
 QImage drawIconImage(int size)
 {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -138,82 +136,74 @@ QImage drawIconImage(int size)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const qreal s = size;
-    const QPointF c(s / 2.0, s / 2.0);
-    const qreal margin = size <= 16 ? 0.5 : s * 0.04;
-    const qreal r = s / 2.0 - margin;
 
-    // disc
-    QRadialGradient disc(c.x() - r * 0.35, c.y() - r * 0.35, r * 1.6);
-    disc.setColorAt(0.0, QColor(92, 164, 222));
-    disc.setColorAt(0.6, QColor(36, 98, 170));
-    disc.setColorAt(1.0, QColor(18, 54, 112));
-    const qreal rim = std::max<qreal>(1.0, s * 0.055);
-    p.setPen(QPen(QColor(236, 244, 250), rim));
-    p.setBrush(disc);
-    p.drawEllipse(c, r - rim / 2.0, r - rim / 2.0);
+    // tile
+    const qreal inset = size <= 16 ? 0.5 : s * 0.03;
+    const QRectF tile(inset, inset, s - 2 * inset, s - 2 * inset);
+    QLinearGradient sky(0, tile.top(), 0, tile.bottom());
+    sky.setColorAt(0.0, QColor(84, 178, 226));
+    sky.setColorAt(1.0, QColor(22, 86, 156));
+    p.setPen(QPen(QColor(14, 58, 110), std::max<qreal>(1.0, s * 0.012)));
+    p.setBrush(sky);
+    const qreal corner = s * 0.2;
+    p.drawRoundedRect(tile, corner, corner);
 
-    // cardinal ticks (not at 16 px, where they would only blur)
+    // wind streaks
     if (size >= 32) {
-        p.setPen(QPen(QColor(220, 234, 246), std::max<qreal>(1.0, s * 0.035), Qt::SolidLine, Qt::FlatCap));
-        const qreal inner = r - rim - s * 0.10, outer = r - rim - s * 0.01;
-        for (int k = 0; k < 4; ++k) {
-            const qreal a = k * M_PI / 2.0;
-            p.drawLine(QPointF(c.x() + inner * std::sin(a), c.y() - inner * std::cos(a)),
-                       QPointF(c.x() + outer * std::sin(a), c.y() - outer * std::cos(a)));
-        }
-        if (size >= 48) {
-            // small ticks between them
-            p.setPen(QPen(QColor(180, 210, 236), std::max<qreal>(1.0, s * 0.02)));
-            const qreal in2 = r - rim - s * 0.06;
-            for (int k = 0; k < 4; ++k) {
-                const qreal a = M_PI / 4.0 + k * M_PI / 2.0;
-                p.drawLine(QPointF(c.x() + in2 * std::sin(a), c.y() - in2 * std::cos(a)),
-                           QPointF(c.x() + outer * std::sin(a), c.y() - outer * std::cos(a)));
-            }
-        }
+        p.setPen(QPen(QColor(255, 255, 255, 210), std::max<qreal>(1.0, s * 0.035), Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath w1;
+        w1.moveTo(s * 0.46, s * 0.64);
+        w1.cubicTo(s * 0.58, s * 0.58, s * 0.68, s * 0.68, s * 0.84, s * 0.60);
+        p.drawPath(w1);
+        QPainterPath w2;
+        w2.moveTo(s * 0.54, s * 0.77);
+        w2.cubicTo(s * 0.62, s * 0.73, s * 0.70, s * 0.80, s * 0.80, s * 0.74);
+        p.drawPath(w2);
     }
 
-    // needle: a slim diamond along the north-east diagonal
-    p.save();
-    p.translate(c);
-    p.rotate(45.0);
-    const qreal len = (r - rim) * (size <= 16 ? 0.98 : 0.86);
-    const qreal half = std::max<qreal>(size <= 16 ? 2.2 : 1.5, s * 0.13);
+    // the straight path, dashed
+    const QPointF start(s * 0.18, s * 0.84);
+    if (size >= 48) {
+        QPen dash(QColor(255, 255, 255, 170), std::max<qreal>(1.0, s * 0.025), Qt::CustomDashLine, Qt::FlatCap);
+        dash.setDashPattern({2.0, 2.0});
+        p.setPen(dash);
+        p.drawLine(start, QPointF(s * 0.18, s * 0.18));
+    }
+
+    // the deflected arrow: shaft, then a head along the shaft's final direction
+    const QPointF c1(s * 0.18, s * 0.52), c2(s * 0.36, s * 0.38), end(s * 0.64, s * 0.34);
+    const qreal shaftWidth = std::max<qreal>(2.2, s * 0.12);
+    const qreal headLength = std::max<qreal>(5.5, s * 0.30);
+    const qreal headHalf = std::max<qreal>(3.5, s * 0.17);
+    const QPointF dir = (end - c2) / std::hypot(end.x() - c2.x(), end.y() - c2.y());
+    const QPointF normal(-dir.y(), dir.x());
+    const QPointF tip = end + dir * (headLength * 0.72);
+    const QPointF back = end - dir * (headLength * 0.28);
+
+    QPainterPath shaft;
+    shaft.moveTo(start);
+    shaft.cubicTo(c1, c2, end);
+    const QColor amber(255, 184, 52), amberDark(206, 112, 20);
+    const QColor outline(120, 56, 8, size >= 32 ? 200 : 150);
+    const qreal outlineWidth = std::max<qreal>(1.0, s * 0.02);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(outline, shaftWidth + 2 * outlineWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(shaft);
+    QLinearGradient shaftFill(start, end);
+    shaftFill.setColorAt(0.0, amberDark);
+    shaftFill.setColorAt(1.0, amber);
+    p.setPen(QPen(QBrush(shaftFill), shaftWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(shaft);
+
     QPainterPath head;
-    head.moveTo(0, -len);
-    head.lineTo(half, 0);
-    head.lineTo(-half, 0);
+    head.moveTo(tip);
+    head.lineTo(back + normal * headHalf);
+    head.lineTo(back - normal * headHalf);
     head.closeSubpath();
-    QPainterPath tail;
-    tail.moveTo(0, len);
-    tail.lineTo(half, 0);
-    tail.lineTo(-half, 0);
-    tail.closeSubpath();
-    const qreal edge = size >= 48 ? s * 0.012 : 0.0;
-    p.setPen(edge > 0 ? QPen(QColor(10, 30, 60, 150), edge) : QPen(Qt::NoPen));
-    QLinearGradient headFill(-half, 0, half, 0);
-    headFill.setColorAt(0.0, QColor(255, 150, 60));
-    headFill.setColorAt(0.5, QColor(255, 150, 60));
-    headFill.setColorAt(0.501, QColor(214, 84, 30));
-    headFill.setColorAt(1.0, QColor(214, 84, 30));
-    p.setBrush(headFill);
+    p.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(amber);
     p.drawPath(head);
-    QLinearGradient tailFill(-half, 0, half, 0);
-    tailFill.setColorAt(0.0, QColor(250, 252, 255));
-    tailFill.setColorAt(0.5, QColor(250, 252, 255));
-    tailFill.setColorAt(0.501, QColor(196, 210, 226));
-    tailFill.setColorAt(1.0, QColor(196, 210, 226));
-    p.setBrush(tailFill);
-    p.drawPath(tail);
-    p.restore();
-
-    // hub
-    if (size >= 32) {
-        const qreal hub = std::max<qreal>(1.5, s * 0.05);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(18, 44, 88));
-        p.drawEllipse(c, hub, hub);
-    }
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }

@@ -67,17 +67,23 @@ trap 'rm -rf "$WORK"' EXIT
 # GMT keys its modern-mode session by the parent process unless told a name; the drawing runs in
 # subshells, whose last command bash may exec directly, so name the session.
 export GMT_SESSION_NAME="ventaris_pictures_$$"
+# Keep GMT's user folder (where its session folders go) and its temporary files in the scratch
+# folder, so that nothing is left behind, not even after a failed run.
+export GMT_USERDIR="$WORK/gmt_user" GMT_TMPDIR="$WORK"
+mkdir -p "$GMT_USERDIR"
 mkdir -p "$PICTURES"
 
 # ---------------------------------------------------------------- field helpers
-# All fields live on a quarter-degree global grid. Expressions are GMT grdmath reverse Polish notation.
+# All fields live on a quarter-degree global grid. Expressions are GMT grdmath reverse Polish notation;
+# grdmath runs with -Ve (errors only), as it warns of every long command line it cannot keep in a
+# grid's history.
 GRID=(-Rd -I0.25 -r)
 
 # ramp V A B: 0 below A, 1 above B, linear between (V is a grid file)
 ramp() { echo "$1 $2 SUB $3 $2 SUB DIV 0 MAX 1 MIN"; }
 
 # Dry areas: centre longitude, centre latitude, half-widths in degrees, dryness (1 = true desert).
-# The shape is flat-topped (exp(-r^4)) so each area has a plateau and a soft rim.
+# Each area is a flattened bell, exp(-r^3.2) in units of its half-widths: a plateau and a soft rim.
 DRY_AREAS='
   8   23   25   8    1.00   Sahara
  28   25    8   7    1.00   Libyan desert
@@ -118,18 +124,18 @@ DRY_AREAS='
 #   abslat.nc     |warped latitude|, for the colours that follow the climate belts
 #   grain.nc      a fine deterministic grain in -1..1 for the satellite-like texture
 make_fields() {
-    gmt grdmath "${GRID[@]}" X Y 9 MUL X 4 MUL ADD SIND 3 MUL ADD X 13 MUL Y 7 MUL SUB 30 ADD SIND 1.5 MUL ADD \
+    gmt grdmath -Ve "${GRID[@]}" X Y 9 MUL X 4 MUL ADD SIND 3 MUL ADD X 13 MUL Y 7 MUL SUB 30 ADD SIND 1.5 MUL ADD \
         X 31 MUL Y 23 MUL ADD SIND 0.7 MUL ADD = "$WORK/xw.nc"
-    gmt grdmath "${GRID[@]}" Y X 8 MUL 20 ADD SIND 2 MUL ADD X 5 MUL Y 15 MUL ADD 60 ADD SIND 1.2 MUL ADD \
+    gmt grdmath -Ve "${GRID[@]}" Y X 8 MUL 20 ADD SIND 2 MUL ADD X 5 MUL Y 15 MUL ADD 60 ADD SIND 1.2 MUL ADD \
         X 27 MUL Y 33 MUL SUB SIND 0.6 MUL ADD = "$WORK/yw.nc"
     local expr="1" lon lat sx sy w name
     while read -r lon lat sx sy w name; do
         [ -z "$lon" ] && continue
         expr="$expr 1 $WORK/xw.nc $lon SUB $sx DIV SQR $WORK/yw.nc $lat SUB $sy DIV SQR ADD 1.6 POW NEG EXP $w MUL SUB MUL"
     done <<< "$DRY_AREAS"
-    gmt grdmath $expr NEG 1 ADD 0 MAX 1 MIN = "$WORK/dry.nc"
-    gmt grdmath "$WORK/yw.nc" ABS = "$WORK/abslat.nc"
-    gmt grdmath "$WORK/xw.nc" 23 MUL "$WORK/yw.nc" 17 MUL ADD SIND \
+    gmt grdmath -Ve $expr NEG 1 ADD 0 MAX 1 MIN = "$WORK/dry.nc"
+    gmt grdmath -Ve "$WORK/yw.nc" ABS = "$WORK/abslat.nc"
+    gmt grdmath -Ve "$WORK/xw.nc" 23 MUL "$WORK/yw.nc" 17 MUL ADD SIND \
         "$WORK/xw.nc" 41 MUL "$WORK/yw.nc" 29 MUL SUB 50 ADD SIND ADD \
         "$WORK/xw.nc" 67 MUL "$WORK/yw.nc" 61 MUL ADD 10 ADD SIND 0.7 MUL ADD \
         "$WORK/xw.nc" 97 MUL "$WORK/yw.nc" 89 MUL SUB 80 ADD SIND 0.5 MUL ADD 3.2 DIV = "$WORK/grain.nc"
@@ -137,10 +143,8 @@ make_fields() {
 
 # channel_by_latitude C0 L1 C1 L2 C2 ...: piecewise-linear colour channel over |latitude|
 channel_by_latitude() {
-    local expr="$1"; shift
-    local prev_c
-    prev_c="$(echo "$expr")"
-    local prev_l=0
+    local expr="$1" prev_c="$1" prev_l=0
+    shift
     while [ $# -ge 2 ]; do
         local l="$1" c="$2"; shift 2
         expr="$expr $(ramp "$WORK/abslat.nc" "$prev_l" "$l") $c $prev_c SUB MUL ADD"
@@ -155,7 +159,7 @@ channel_by_latitude() {
 draw_winkel() {
     local out="$PICTURES/Winkel_triple_projection_SWtrim.png"
     # classes: 0 vegetated, 1 tundra, 2 semi-arid, 3 desert
-    gmt grdmath "$WORK/abslat.nc" 64 GT "$WORK/dry.nc" 0.3 LT MUL \
+    gmt grdmath -Ve "$WORK/abslat.nc" 64 GT "$WORK/dry.nc" 0.3 LT MUL \
         "$WORK/dry.nc" 0.36 GE 2 MUL "$WORK/dry.nc" 0.62 GE ADD MAX = "$WORK/class.nc"
     cat > "$WORK/class.cpt" <<'EOF'
 0 96/156/72    1 96/156/72
@@ -187,7 +191,8 @@ EOF
 # cap and the large winter sea-ice ring round Antarctica.
 draw_robinson() {
     local out="$PICTURES/robinson_1440July.png"
-    local ch base_expr desert_expr i
+    local ch base_expr
+    local -a desert_expr
     # colours of the vegetated land by |latitude|: rain forest, savanna fringe, temperate, boreal, tundra
     local -a veg_r=(30  12 44  28 58  45 66  56 36  64 88  72 122)
     local -a veg_g=(74  12 92  28 102 45 106 56 68  64 92  72 112)
@@ -196,7 +201,7 @@ draw_robinson() {
     local -a dry_r=(140 188 214)
     local -a dry_g=(130 152 182)
     local -a dry_b=(80  100 132)
-    gmt grdmath "${GRID[@]}" Y NEG 59 SUB 2 DIV 0 MAX 1 MIN = "$WORK/land_ice.nc"
+    gmt grdmath -Ve "${GRID[@]}" Y NEG 59 SUB 2 DIV 0 MAX 1 MIN = "$WORK/land_ice.nc"
     local -a land_ice_colour=(238 242 246)
     local j=0
     for ch in r g b; do
@@ -205,16 +210,16 @@ draw_robinson() {
             g) base_expr="$(channel_by_latitude "${veg_g[@]}")"; desert_expr=("${dry_g[@]}") ;;
             b) base_expr="$(channel_by_latitude "${veg_b[@]}")"; desert_expr=("${dry_b[@]}") ;;
         esac
-        gmt grdmath $base_expr = "$WORK/veg_$ch.nc"
+        gmt grdmath -Ve $base_expr = "$WORK/veg_$ch.nc"
         local d0="${desert_expr[0]}" d1="${desert_expr[1]}" d2="${desert_expr[2]}"
         # desert colour from dryness, then the mix of vegetation and desert by a smooth step of dryness
-        gmt grdmath $d0 $(ramp "$WORK/dry.nc" 0.35 0.75) $d1 $d0 SUB MUL ADD \
+        gmt grdmath -Ve $d0 $(ramp "$WORK/dry.nc" 0.35 0.75) $d1 $d0 SUB MUL ADD \
             $(ramp "$WORK/dry.nc" 0.75 1) $d2 $d1 SUB MUL ADD = "$WORK/des_$ch.nc"
-        gmt grdmath $(ramp "$WORK/dry.nc" 0.18 0.62) = "$WORK/t.nc"
-        gmt grdmath "$WORK/t.nc" "$WORK/t.nc" MUL 3 2 "$WORK/t.nc" MUL SUB MUL = "$WORK/mix.nc"
-        gmt grdmath "$WORK/veg_$ch.nc" "$WORK/des_$ch.nc" "$WORK/veg_$ch.nc" SUB "$WORK/mix.nc" MUL ADD \
+        gmt grdmath -Ve $(ramp "$WORK/dry.nc" 0.18 0.62) = "$WORK/t.nc"
+        gmt grdmath -Ve "$WORK/t.nc" "$WORK/t.nc" MUL 3 2 "$WORK/t.nc" MUL SUB MUL = "$WORK/mix.nc"
+        gmt grdmath -Ve "$WORK/veg_$ch.nc" "$WORK/des_$ch.nc" "$WORK/veg_$ch.nc" SUB "$WORK/mix.nc" MUL ADD \
             "$WORK/grain.nc" 0.08 MUL 1 ADD MUL 0 MAX 255 MIN = "$WORK/land1_$ch.nc"
-        gmt grdmath "$WORK/land1_$ch.nc" ${land_ice_colour[$j]} "$WORK/land1_$ch.nc" SUB "$WORK/land_ice.nc" MUL ADD \
+        gmt grdmath -Ve "$WORK/land1_$ch.nc" ${land_ice_colour[$j]} "$WORK/land1_$ch.nc" SUB "$WORK/land_ice.nc" MUL ADD \
             = "$WORK/land_$ch.nc"
         j=$((j + 1))
     done
@@ -223,18 +228,18 @@ draw_robinson() {
     # winter ring near 61 S, each with a wavy, soft edge.
     gmt grdlandmask "${GRID[@]}" -Dl -A1000 -N0/1 -G"$WORK/landmask.nc"
     gmt grdfilter "$WORK/landmask.nc" -Fg800 -D2 -G"$WORK/near_land.nc"
-    gmt grdmath "$WORK/near_land.nc" 2.5 MUL 0 MAX 1 MIN = "$WORK/shelf.nc"
-    gmt grdmath "$WORK/yw.nc" 79.5 "$WORK/xw.nc" 2 MUL SIND 2 MUL ADD "$WORK/xw.nc" 5 MUL 40 ADD COSD 1.5 MUL ADD \
+    gmt grdmath -Ve "$WORK/near_land.nc" 2.5 MUL 0 MAX 1 MIN = "$WORK/shelf.nc"
+    gmt grdmath -Ve "$WORK/yw.nc" 79.5 "$WORK/xw.nc" 2 MUL SIND 2 MUL ADD "$WORK/xw.nc" 5 MUL 40 ADD COSD 1.5 MUL ADD \
         "$WORK/xw.nc" 11 MUL 10 ADD SIND 0.8 MUL ADD SUB = "$WORK/north_edge.nc"
-    gmt grdmath -60.5 "$WORK/xw.nc" 3 MUL 20 ADD SIND 2.2 MUL ADD "$WORK/xw.nc" 7 MUL COSD 1.2 MUL ADD \
+    gmt grdmath -Ve -60.5 "$WORK/xw.nc" 3 MUL 20 ADD SIND 2.2 MUL ADD "$WORK/xw.nc" 7 MUL COSD 1.2 MUL ADD \
         "$WORK/xw.nc" 13 MUL 50 ADD SIND 0.7 MUL ADD "$WORK/yw.nc" SUB = "$WORK/south_edge.nc"
-    gmt grdmath $(ramp "$WORK/north_edge.nc" -0.8 0.8) $(ramp "$WORK/south_edge.nc" -1 1) MAX \
+    gmt grdmath -Ve $(ramp "$WORK/north_edge.nc" -0.8 0.8) $(ramp "$WORK/south_edge.nc" -1 1) MAX \
         "$WORK/grain.nc" 0.06 MUL 0.92 ADD MUL = "$WORK/ice.nc"
     local -a deep=(12 34 86) shelf=(28 72 138) ice=(236 241 246)
     local k=0
     for ch in r g b; do
-        gmt grdmath ${deep[$k]} "$WORK/shelf.nc" ${shelf[$k]} ${deep[$k]} SUB MUL ADD = "$WORK/water0_$ch.nc"
-        gmt grdmath "$WORK/water0_$ch.nc" ${ice[$k]} "$WORK/water0_$ch.nc" SUB "$WORK/ice.nc" MUL ADD = "$WORK/water_$ch.nc"
+        gmt grdmath -Ve ${deep[$k]} "$WORK/shelf.nc" ${shelf[$k]} ${deep[$k]} SUB MUL ADD = "$WORK/water0_$ch.nc"
+        gmt grdmath -Ve "$WORK/water0_$ch.nc" ${ice[$k]} "$WORK/water0_$ch.nc" SUB "$WORK/ice.nc" MUL ADD = "$WORK/water_$ch.nc"
         k=$((k + 1))
     done
     gmt grdmix "$WORK/water_r.nc" "$WORK/water_g.nc" "$WORK/water_b.nc" -C -Ni -G"$WORK/water.tif"
@@ -243,7 +248,7 @@ draw_robinson() {
         cd "$WORK"
         gmt begin robinson png E150
             gmt set MAP_FRAME_PEN 0.5p,20/30/60
-            gmt grdimage -JN0/9.58i -Rd water.tif
+            gmt grdimage -JN0/9.59i -Rd water.tif
             gmt coast -Dl -A1000 -Gc
                 gmt grdimage land.tif
             gmt coast -Q
@@ -270,6 +275,8 @@ if [ "$want_maps" -eq 1 ]; then
 fi
 if [ "$want_logo" -eq 1 ] || [ "$want_icon" -eq 1 ]; then
     tool="$(build_logo_tool)"
+    export XDG_RUNTIME_DIR="$WORK/xdg"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
     if [ "$want_logo" -eq 1 ]; then
         QT_QPA_PLATFORM=offscreen "$tool" logo "$PICTURES/Quillmoorsmall.png"
     fi
