@@ -3,17 +3,33 @@
 #include "ui/ControlBuilder.h"
 #include "ui/ControlTable.h"
 
-BigIdeasWindow::BigIdeasWindow() { className_ = "BigIdeasWindow"; }
+#include <stdexcept>
+#include <string>
 
+namespace {
+const char* const kClassName = "BigIdeasWindow";
+
+const ControlRow& rowNamed(const char* name) {
+    for (const ControlRow& row : BigIdeasControlRows())
+        if (row.name == name) return row;
+    throw std::runtime_error(std::string("no design row for ") + name);
+}
+}  // namespace
+
+BigIdeasWindow::BigIdeasWindow() { className_ = kClassName; }
+
+// The window's own design; it has no menu bar.
 void BigIdeasWindow::Layout() { _SetProperties(EncodePropertySet(BigIdeasWindowDesign(), false)); }
 
-void BigIdeasWindow::CreateControls() {
-    for (const ControlRow& row : BigIdeasControlRows()) {
-        Control* c = BuildControl(this, row);
-        if (row.name == "BigIdeasClosePushButton")
-            Cast<PushButton>(c)->Action = {"BigIdeasClosePushButton_Action",
-                                           [this](PushButton* s) { BigIdeasClosePushButton_Action(s); }};
-    }
+void BigIdeasWindow::CreateControls() { _CreateControls0(); }
+
+// The button first, then the text area; the first step that fails ends the
+// building and its error goes to whoever is building the window.
+void BigIdeasWindow::_CreateControls0() {
+    BuildControl(this, rowNamed("BigIdeasClosePushButton"));
+    Cast<PushButton>(_ControlByName(QStringLiteral("BigIdeasClosePushButton")))->Action = {
+        "BigIdeasClosePushButton_Action", [this](PushButton* s) { BigIdeasClosePushButton_Action(s); }};
+    BuildControl(this, rowNamed("BigIdeasTextArea"));
 }
 
 PushButton* BigIdeasWindow::BigIdeasClosePushButton() {
@@ -24,11 +40,12 @@ TextArea* BigIdeasWindow::BigIdeasTextArea() {
     return Cast<TextArea>(_ControlByName(QStringLiteral("BigIdeasTextArea")));
 }
 
+// Both hide the implicit instance rather than this object, so that the one
+// window everybody reaches is the one hidden.
 void BigIdeasWindow::BigIdeasClosePushButton_Action(PushButton*) { ::BigIdeasWindow()->Hide(); }
 
-// Closing the window only hides it; the next logo click shows it again.
 void BigIdeasWindow::Event_Close() { ::BigIdeasWindow()->Hide(); }
 
-class BigIdeasWindow* BigIdeasWindow() {
-    return ImplicitInstance<class BigIdeasWindow>("BigIdeasWindow");
-}
+// Closing keeps the window (it is only hidden); one that has been destroyed
+// has left the registry, and the next fetch builds a new one from its design.
+class BigIdeasWindow* BigIdeasWindow() { return ImplicitInstance<class BigIdeasWindow>(kClassName); }

@@ -1,5 +1,7 @@
 // The secondary window that shows a tab's "Big Ideas": one editable styled
-// text area and a Close button. The program shows, hides and sizes it.
+// text area that fills the window and a Close button below it. There is only
+// ever one, its implicit instance, reached through the accessor below. The
+// program shows, hides and sizes it but never closes it.
 #pragma once
 
 #include "platform/Window.h"
@@ -9,6 +11,7 @@ public:
     BigIdeasWindow();
     void Layout() override;
     void CreateControls() override;
+    void _CreateControls0();
     void Event_Close() override;
 
     PushButton* BigIdeasClosePushButton();
@@ -16,5 +19,6 @@ public:
     void BigIdeasClosePushButton_Action(PushButton* sender);
 };
 
-// The implicit instance, created and built on first use.
+// The implicit instance, built from its design on first use, and again when
+// the one there was has been destroyed.
 class BigIdeasWindow* BigIdeasWindow();
