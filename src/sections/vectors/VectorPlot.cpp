@@ -1,0 +1,239 @@
+// The vector plot of the "Vectors" tab: grids, frame, the annotations of the
+// current view and mode, and the vector on top. One routine draws it on any
+// Graphics; the canvas's Paint and Save Diagram both use it.
+#include "app/VentarisWindow.h"
+#include "sections/vectors/VectorPlotModel.h"
+
+#include <cmath>
+
+namespace {
+const Color kWhite = RGB(255, 255, 255);
+const Color kDarkGrid = RGB(175, 175, 175);
+const Color kLightGrid = RGB(220, 220, 220);
+const Color kBlue = RGB(0, 0, 255);
+const Color kMagenta = RGB(255, 0, 255);
+const Color kGreen = RGB(0, 175, 0);
+const Color kRed = RGB(255, 0, 0);
+
+void drawText(Graphics& g, const VectorPlotText& t) {
+    g.ForeColor = t.color;
+    g.DrawString(t.text, t.x, t.y);
+}
+
+// Dotted lines every tenth of the plot, each dot a separate 1-pixel line.
+void drawRectangularGrid(Graphics& g, double cx, double cy, double R, std::int64_t spaceDot) {
+    if (spaceDot < 1) return;  // no dot period: nothing sensible to draw
+    const double s = static_cast<double>(spaceDot);
+    for (int i = -9; i <= 9; ++i) {
+        g.ForeColor = i % 5 == 0 ? kDarkGrid : kLightGrid;
+        const double p = static_cast<double>(Trunc(i * R / 10));
+        for (std::int64_t k = 0; static_cast<double>(k) <= 2 * R - s; k += spaceDot) {
+            const double kk = static_cast<double>(k);
+            g.DrawLine(cx + 1 + p, cy - R + 1 + kk, cx + 1 + p, cy - R + 1 + kk + 1);
+            g.DrawLine(cx - R + 1 + kk, cy + 1 + p, cx - R + 1 + kk + 1, cy + 1 + p);
+        }
+    }
+}
+
+void drawPolarGrid(Graphics& g, double cx, double cy, double R, double dtr) {
+    g.PenWidth = 1;
+    // Rings of 1 to 10 units.
+    for (int i = 1; i <= 10; ++i) {
+        const double r = static_cast<double>(Trunc(i * R / 10));
+        g.ForeColor = i % 5 == 0 ? kDarkGrid : kLightGrid;
+        g.DrawOval(cx - r + 1, cy - r + 1, 2 * r, 2 * r);
+    }
+    // The parts of rings 11 to 14 that reach into the corners of the square,
+    // as polylines stepped one pixel in x from where they leave the top edge.
+    const std::int64_t lastRing = Trunc(std::sqrt(200.0));
+    for (std::int64_t i = 11; i <= lastRing; ++i) {
+        const std::int64_t r = Trunc(static_cast<double>(i) * R / 10);
+        g.ForeColor = i % 5 == 0 ? kDarkGrid : kLightGrid;
+        const double rr = static_cast<double>(r * r);
+        double x0 = std::sqrt(rr - R * R);
+        double y0 = R;
+        double x = x0 + 1;
+        while (x <= R) {
+            const double y = std::sqrt(rr - x * x);
+            g.DrawLine(cx + x0, cy - y0, cx + x, cy - y);
+            g.DrawLine(cx - x0, cy - y0, cx - x, cy - y);
+            g.DrawLine(cx + x0, cy + y0, cx + x, cy + y);
+            g.DrawLine(cx - x0, cy + y0, cx - x, cy + y);
+            x0 = x;
+            y0 = y;
+            x = x + 1;
+        }
+    }
+    // Lines through the centre every 15 degrees, edge to edge of the square.
+    for (int i = 0; i <= 360; i += 15) {
+        g.ForeColor = i % 45 == 0 ? kDarkGrid : kLightGrid;
+        if (i <= 45 || i > 315) {
+            const double t = std::tan((i - 360) * dtr);
+            g.DrawLine(cx + R * t, cy - R, cx - R * t, cy + R);
+        } else if (i <= 135) {
+            const double t = std::tan((90 - i) * dtr);
+            g.DrawLine(cx + R, cy - R * t, cx - R, cy + R * t);
+        } else if (i <= 225) {
+            const double t = std::tan((180 - i) * dtr);
+            g.DrawLine(cx + R * t, cy + R, cx - R * t, cy - R);
+        } else {
+            const double t = std::tan((270 - i) * dtr);
+            g.DrawLine(cx - R, cy + R * t, cx + R, cy - R * t);
+        }
+    }
+}
+
+// The two barbs of a head at the tip, for the bearing; the colour and pen in force.
+void drawHead(class VentarisWindow* w, Graphics& g, double tx, double ty, double bearing) {
+    w->CalculateArrowHead(bearing);
+    g.DrawLine(tx, ty, tx - static_cast<double>(w->aX1), ty - static_cast<double>(w->aY1));
+    g.DrawLine(tx, ty, tx - static_cast<double>(w->aX2), ty - static_cast<double>(w->aY2));
+}
+
+// The answer's construction: ring labels, direction line and label, and the
+// north and east components as arrows from the centre to the vector's tip.
+void drawConstruction(class VentarisWindow* w, Graphics& g, const VectorPlotModel& md, std::int64_t view) {
+    const double cx = md.geo.cx, cy = md.geo.cy, R = md.geo.r, dtr = w->DtR;
+    if (w->PolarCheckBoxA()->Value()) {
+        g.ForeColor = kBlue;
+        double h = 0.5 * R * std::sin(45 * dtr);
+        double k = 0.5 * R * std::cos(45 * dtr);
+        g.DrawString(QStringLiteral("5"), cx + h, cy + k);
+        g.DrawString(QStringLiteral("5"), cx - h, cy - k);
+        if (view == 0) {
+            h = 2 * h;
+            k = 2 * k;
+        } else {
+            h = R * std::sin(45 * dtr);
+            k = R * std::cos(45 * dtr);
+        }
+        g.ForeColor = kBlue;
+        g.DrawString(QStringLiteral("10"), cx + h, cy + k);
+        g.DrawString(QStringLiteral("10"), cx - h, cy - k);
+    }
+
+    g.ForeColor = kMagenta;
+    g.PenWidth = 1;
+    g.DrawLine(cx, cy, cx + R * std::sin(md.d * dtr), cy - R * std::cos(md.d * dtr));
+    if (md.directionLabel) drawText(g, *md.directionLabel);
+
+    g.ForeColor = kRed;
+    g.PenWidth = 3;
+    g.DrawLine(cx, cy, cx, cy - md.n);
+    if (md.n != 0 && md.m > 0) drawHead(w, g, cx, cy - md.n, md.n > 0 ? 0 : 180);
+
+    g.ForeColor = kGreen;
+    g.PenWidth = 3;
+    g.DrawLine(cx, cy - md.n, cx + md.e, cy - md.n);
+    if (md.e != 0 && md.m > 0) drawHead(w, g, cx + md.e, cy - md.n, md.e > 0 ? 90 : 270);
+}
+
+void drawAxisLabels(Graphics& g, const VectorPlotModel& md) {
+    g.Bold = true;
+    for (const VectorPlotText& t : md.axisLabels) drawText(g, t);
+    g.Bold = false;
+}
+
+void drawRow(Graphics& g, const std::optional<VectorPlotText>& t) {
+    if (t) drawText(g, *t);
+}
+}  // namespace
+
+void VentarisWindow::VectorCanvasA_Paint(Canvas* sender, Graphics& g) { DrawVectorPlot(g, g.Width(), g.Height()); }
+
+void VentarisWindow::DrawVectorPlot(Graphics& g, int width, int height) {
+    VectorPlotInputs in;
+    in.width = width;
+    in.height = height;
+    in.view = VectorViewPopupMenuA()->ListIndex();
+    in.mode = ExploreTestPopupMenuA()->ListIndex();
+    in.showAnswer = ShowAnswerA;
+    in.dtr = DtR;
+    if (in.view == 0) {
+        in.magnitude = magnitudeScrollBarA()->Value();
+        in.direction = directionScrollBarA()->Value();
+    } else if (in.view > 0) {
+        in.x = xScrollBarA()->Value();
+        in.y = yScrollBarA()->Value();
+    }
+    const VectorPlotModel md = VectorPlotModelFor(in);
+
+    // The plot centre and hit box stay behind for the mouse input.
+    centerX = md.geo.cx;
+    centerY = md.geo.cy;
+    canvasRadius = md.geo.radius;
+    canvasXmin = md.geo.xmin;
+    canvasXmax = md.geo.xmax;
+    canvasYmin = md.geo.ymin;
+    canvasYmax = md.geo.ymax;
+    const double cx = md.geo.cx, cy = md.geo.cy, R = md.geo.r;
+
+    g.ForeColor = kWhite;
+    g.FillRect(0, 0, width, height);
+    g.TextFont = QStringLiteral("Helvetica");
+    g.TextSize = 16;
+    g.PenWidth = 1;
+
+    if (in.view == 0) ShowHideVecotrInfoA(false, true);
+    else if (in.view > 0) ShowHideVecotrInfoA(true, false);
+    // A target too small to hold a plot stays blank.
+    if (!(R > 0)) return;
+
+    if (RectangularCheckBoxA()->Value()) drawRectangularGrid(g, cx, cy, R, spaceDot);
+    if (PolarCheckBoxA()->Value()) drawPolarGrid(g, cx, cy, R, DtR);
+
+    g.ForeColor = kDarkGrid;
+    g.PenWidth = 1;
+    g.DrawRect(cx + 1 - R, cy + 1 - R, 2 * R, 2 * R);
+
+    if (in.view >= 0) {
+        drawAxisLabels(g, md);
+        if (in.view == 0) {
+            if (md.construction) drawConstruction(this, g, md, in.view);
+            drawRow(g, md.northRow);
+            drawRow(g, md.eastRow);
+            drawRow(g, md.magnitudeRow);
+            drawRow(g, md.directionRow);
+        } else {
+            if (md.construction) drawConstruction(this, g, md, in.view);
+            drawRow(g, md.magnitudeRow);
+            drawRow(g, md.directionRow);
+            // The component rows of views 1 and 2, in every state.
+            drawRow(g, md.northRow);
+            drawRow(g, md.eastRow);
+        }
+    }
+
+    if (md.m > 0) {
+        g.ForeColor = kBlue;
+        g.PenWidth = 3;
+        const double tx = cx + md.e, ty = cy - md.n;
+        g.DrawLine(cx, cy, tx, ty);
+        drawHead(this, g, tx, ty, md.d);
+    }
+}
+
+// Shows the step rows of the current view and hides the others: a for the
+// component rows, b for the magnitude and direction rows.
+void VentarisWindow::ShowHideVecotrInfoA(bool a, bool b) {
+    YdirectionLabelA()->Visible(a);
+    yOutLabelA()->Visible(a);
+    yIncreaseCanvasA()->Visible(a);
+    yDecreaseCanvasA()->Visible(a);
+    yScrollBarA()->Visible(a);
+    XdirectionLabelA()->Visible(a);
+    xOutLabelA()->Visible(a);
+    xIncreaseCanvasA()->Visible(a);
+    xDecreaseCanvasA()->Visible(a);
+    xScrollBarA()->Visible(a);
+    magnitudeLabelA()->Visible(b);
+    magnitudeOutLabelA()->Visible(b);
+    magnitudeIncreaseCanvasA()->Visible(b);
+    magnitudeDecreaseCanvasA()->Visible(b);
+    magnitudeScrollBarA()->Visible(b);
+    directionLabelA()->Visible(b);
+    directionOutLabelA()->Visible(b);
+    directionIncreaseCanvasA()->Visible(b);
+    directionDecreaseCanvasA()->Visible(b);
+    directionScrollBarA()->Visible(b);
+}
