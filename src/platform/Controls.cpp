@@ -195,7 +195,11 @@ void Control::applyFont(const String& font, double size, bool bold, bool italic,
     underline_ = underline;
     QFont f = PlatformFont(font, size, bold, italic);
     f.setUnderline(underline);
-    if (widget_) widget_->setFont(f);
+    if (widget_) {
+        widget_->setFont(f);
+        // A slanted first letter leans out of the box: leave it room.
+        if (qobject_cast<QLabel*>(widget_)) widget_->setContentsMargins(italic ? 2 : 0, 0, 0, 0);
+    }
 }
 
 void Control::ApplyProperty(const PropEntry& e) {
@@ -393,6 +397,9 @@ void Label::ApplyProperty(const PropEntry& e) {
 PopupMenu::PopupMenu(Window* w) : Control(w, nullptr) {
     combo_ = new QComboBox(w->content());
     widget_ = combo_;
+    // The stored popups are 20 pixels high for 16-pixel text: no padding, so
+    // the row's text is not clipped.
+    combo_->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 2px 0px 4px; }"));
     QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int) {
         if (!quiet_) Change.Raise(this);
     });

@@ -1,8 +1,31 @@
-// Not built yet: these handlers do nothing until their section is written.
+// The "Global Winds" tab's handlers: the season popup, the rotation-period
+// scroll bar and the explanation text. The tab keeps no state of its own: the
+// diagram and the text are rebuilt from the two controls.
 #include "app/VentarisWindow.h"
+#include "platform/Format.h"
+#include "sections/globalwinds/GlobalWindsTexts.h"
+#include "sections/globalwinds/PressureBelts.h"
 
-void VentarisWindow::GlobalWindCanvasF_Paint(Canvas* sender, Graphics& g) {}
-void VentarisWindow::SeasonPopupMenuf_Change(PopupMenu* sender) {}
-void VentarisWindow::RotationScrollBarF_ValueChanged(ScrollBar* sender) {}
-void VentarisWindow::InfoTextF() {}
-void VentarisWindow::DrawGlobalWindDiagram(Graphics& g, int width, int height) {}
+void VentarisWindow::GlobalWindCanvasF_Paint(Canvas* sender, Graphics& g) {
+    DrawGlobalWindDiagram(g, g.Width(), g.Height());
+}
+
+void VentarisWindow::SeasonPopupMenuf_Change(PopupMenu* sender) {
+    InfoTextF();
+    GlobalWindCanvasF()->Refresh(true);
+}
+
+void VentarisWindow::RotationScrollBarF_ValueChanged(ScrollBar* sender) {
+    const double days = RotationScrollBarF()->Value() / globalwinds::kRotationUnitsPerDay;
+    RotationOutLabelF()->Caption(Format(days, QStringLiteral("#.#0")) + QStringLiteral(" day"));
+    GlobalWindCanvasF()->Refresh(true);
+}
+
+void VentarisWindow::InfoTextF() {
+    ::StyledText st = ChallengeTextAreaF()->StyledText();
+    const String text = globalwinds::SeasonExplanation(SeasonPopupMenuf()->ListIndex()).join(CR + CR);
+    st.Text(text);
+    st.Size(0, Len(text), 18);
+    st.TextColor(0, Len(text), RGB(100, 100, 100));
+    st.Font(0, Len(text), QStringLiteral("Helvetica"));
+}
