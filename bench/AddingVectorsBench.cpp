@@ -4,27 +4,14 @@
 #include "app/VentarisWindow.h"
 #include "platform/Graphics.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The application object the window needs, made once, offscreen unless a
-// display is chosen.
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ventaris_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
 
 // args: view (0 from origin, 1 graphically, 2 mathematically, 3 practice),
 // three vectors (0/1), polar grid (0/1), rectangular grid (0/1),
 // resultant and the other option boxes ticked (0/1)
 void BM_AddingVectorsPlot800x700(benchmark::State& state) {
-    EnsureApplication();
     class VentarisWindow* w = ::VentarisWindow();
     w->MagDirComponentsPopupMenuC()->ListIndex(0);
     w->HowAddPopupMenuC()->ListIndex(state.range(0));

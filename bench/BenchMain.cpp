@@ -1,6 +1,14 @@
-// Entry point of the benchmarks. Benchmarks that need the GUI layer create the
-// application object themselves on first use (offscreen unless a display is
-// chosen), so that this file stays the one main of the program.
+// Benchmark entry point: the application object the window needs, offscreen
+// unless a display is chosen, then every benchmark.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,25 +4,12 @@
 #include "app/VentarisWindow.h"
 #include "platform/Graphics.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The application object the window needs, made once for every benchmark of
-// this file, offscreen unless a display is chosen.
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ventaris_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 // args: colour-space row, full cube (0/1), reverse order (0/1)
 void BM_ColorVectorDiagram800x700(benchmark::State& state) {
-    EnsureApplication();
     class VentarisWindow* w = ::VentarisWindow();
     w->ColorSpacePopupMenuB()->ListIndex(state.range(0));
     w->ShowColorCubeCheckBoxB()->Value(state.range(1) != 0);

@@ -6,7 +6,6 @@
 #include "platform/Graphics.h"
 #include "platform/Rnd.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <benchmark/benchmark.h>
 
@@ -14,22 +13,10 @@
 
 namespace {
 
-// The application object the window needs, made once, offscreen unless a
-// display is chosen.
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ventaris_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 // args: mode (0 explore, 1 judge, 2 modify), number of forces (3/4),
 // answer shown (0/1: the resultant box ticked, the answer given, or the
 // modified force checked; in mode 2 unchecked the scale is fixed at 50)
 void BM_BalancedForcesDiagram800x700(benchmark::State& state) {
-    EnsureApplication();
     auto gen = std::make_shared<std::mt19937_64>(7);
     SetRndSource([gen] { return std::uniform_real_distribution<double>(0.0, 1.0)(*gen); });
     class VentarisWindow* w = ::VentarisWindow();

@@ -6,27 +6,14 @@
 #include "sections/globalwinds/PressureBelts.h"
 #include "wind/WindModel.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace {
 
-// The application object the window needs, made once, offscreen unless a
-// display is chosen.
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ventaris_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 // args: season row (0 to 4), rotation bar value (32 to 288, 96 = one day)
 void BM_GlobalWindDiagram800x700(benchmark::State& state) {
-    EnsureApplication();
     class VentarisWindow* w = ::VentarisWindow();
     w->SeasonPopupMenuf()->ListIndex(state.range(0));
     w->RotationScrollBarF()->Value(state.range(1));

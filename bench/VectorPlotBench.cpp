@@ -4,26 +4,13 @@
 #include "app/VentarisWindow.h"
 #include "platform/Graphics.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The application object the window needs, made once, offscreen unless a
-// display is chosen.
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ventaris_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 // args: view (0 magnitude and direction, 1 directional, 2 axial components),
 // polar grid (0/1), rectangular grid (0/1), answer shown (0/1)
 void BM_VectorPlot800x700(benchmark::State& state) {
-    EnsureApplication();
     class VentarisWindow* w = ::VentarisWindow();
     w->VectorViewPopupMenuA()->ListIndex(state.range(0));
     w->PolarCheckBoxA()->Value(state.range(1) != 0);

@@ -5,26 +5,13 @@
 #include "app/VentarisWindow.h"
 #include "platform/Graphics.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The application object the window needs, made once, offscreen unless a
-// display is chosen.
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ventaris_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
-
 // arg: scenario (0 straight isobars, 1 a low, 2 a high). The inputs are those
 // of the tab's initial settings; the curved ones at a ring location.
 void BM_CalculateWind(benchmark::State& state) {
-    EnsureApplication();
     class VentarisWindow* w = ::VentarisWindow();
     w->Cd = 0.014;
     const int scenario = static_cast<int>(state.range(0));
@@ -44,7 +31,6 @@ BENCHMARK(BM_CalculateWind)->ArgName("scenario")->Arg(0)->Arg(1)->Arg(2);
 
 // args: scenario, every arrow and a selected location (0 or 1).
 void BM_WindForcesDiagram800x700(benchmark::State& state) {
-    EnsureApplication();
     class VentarisWindow* w = ::VentarisWindow();
     const bool everything = state.range(1) != 0;
     w->WindPopupMenuE()->ListIndex(state.range(0));  // the high lowers the gradient to 1 mb/100 km

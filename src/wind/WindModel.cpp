@@ -1,5 +1,7 @@
 #include "wind/WindModel.h"
 
+#include "geometry/VectorGeometry.h"
+
 #include <cmath>
 
 namespace {
@@ -12,33 +14,6 @@ constexpr double kSmallDrag = 0.008;       // drag threshold of the small-drag b
 constexpr double kHighBlendDrag = 0.016;   // drag and blend scale of a high below the threshold
 constexpr double kNoGradientWind = -999.0; // a high's gradient wind without a real solution
 constexpr double kNoEquatorDrag = 999.0;   // the equator wind when there is no drag
-
-// Bearing of the vector (east x, north y) in degrees clockwise from north,
-// 0 to 360, with the window's degree factor. A component that is not a
-// number, and the zero vector, give 0.
-double Bearing(double x, double y, double DtR) {
-    if (x == 0) {
-        if (y > 0) return 0;
-        if (y < 0) return 180;
-        return 0;
-    }
-    if (y == 0) {
-        if (x > 0) return 90;
-        if (x < 0) return 270;
-        return 0;
-    }
-    if (x > 0) {
-        if (y > 0) return std::atan(x / y) / DtR;
-        if (y < 0) return 180 - std::atan(x / (-y)) / DtR;
-        return 0;
-    }
-    if (x < 0) {
-        if (y > 0) return 360 - std::atan((-x) / y) / DtR;
-        if (y < 0) return 180 + std::atan(x / y) / DtR;
-        return 0;
-    }
-    return 0;
-}
 
 // Steps the wind from rest towards the balance of the pressure-gradient
 // acceleration Fc*Wgeo, the Coriolis acceleration, friction with drag C over
@@ -85,7 +60,7 @@ void BalanceIteration(WindState& s, double C, bool curved, double c, double R, d
 // threshold: the weight of the iterated wind grows as Cd / D.
 void SmallDragBlend(WindState& s, double D, double Vgr, double DtR) {
     const double Cd = s.Cd;
-    const double theta = Bearing(s.Ufinal, s.Vfinal, DtR);
+    const double theta = BearingOf(s.Ufinal, s.Vfinal, DtR);
     const double angle = (Cd * theta + (D - Cd) * 90) / D;
     const double sp = std::sqrt(s.Ufinal * s.Ufinal + s.Vfinal * s.Vfinal);
     const double speed = (Cd * sp + (D - Cd) * Vgr) / D;

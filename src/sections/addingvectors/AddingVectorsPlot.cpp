@@ -2,6 +2,7 @@
 // One routine rebuilds it from the tab's controls on a Graphics of any size;
 // the canvas paints with it and Save Diagram draws it into its picture.
 #include "app/VentarisWindow.h"
+#include "geometry/PlotGrid.h"
 #include "sections/addingvectors/VectorSum.h"
 
 #include <algorithm>
@@ -104,22 +105,7 @@ void VentarisWindow::DrawAddingVectorsPlot(Graphics& g, int width, int height) {
                 yp = y;
             }
         }
-        for (std::int64_t a = 0; a <= 360; a += 15) {
-            g.ForeColor = a % 45 == 0 ? kLabelGrey : kGridGrey;
-            if (a <= 45 || a > 315) {
-                const double t = std::tan((a - 360) * DtR);
-                g.DrawLine(cx + r * t, cy - r, cx - r * t, cy + r);
-            } else if (a <= 135) {
-                const double t = std::tan((90 - a) * DtR);
-                g.DrawLine(cx + r, cy - r * t, cx - r, cy + r * t);
-            } else if (a <= 225) {
-                const double t = std::tan((180 - a) * DtR);
-                g.DrawLine(cx + r * t, cy + r, cx - r * t, cy - r);
-            } else {
-                const double t = std::tan((270 - a) * DtR);
-                g.DrawLine(cx - r, cy + r * t, cx + r, cy - r * t);
-            }
-        }
+        DrawSquareSpokes(g, cx, cy, r, DtR, kLabelGrey, kGridGrey);
     };
 
     // Dotted lines every unit; the frame stands in for the lines at the edge.

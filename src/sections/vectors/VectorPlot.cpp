@@ -2,6 +2,7 @@
 // current view and mode, and the vector on top. One routine draws it on any
 // Graphics; the canvas's Paint and Save Diagram both use it.
 #include "app/VentarisWindow.h"
+#include "geometry/PlotGrid.h"
 #include "sections/vectors/VectorPlotModel.h"
 
 #include <cmath>
@@ -65,22 +66,7 @@ void drawPolarGrid(Graphics& g, double cx, double cy, double R, double dtr) {
         }
     }
     // Lines through the centre every 15 degrees, edge to edge of the square.
-    for (int i = 0; i <= 360; i += 15) {
-        g.ForeColor = i % 45 == 0 ? kDarkGrid : kLightGrid;
-        if (i <= 45 || i > 315) {
-            const double t = std::tan((i - 360) * dtr);
-            g.DrawLine(cx + R * t, cy - R, cx - R * t, cy + R);
-        } else if (i <= 135) {
-            const double t = std::tan((90 - i) * dtr);
-            g.DrawLine(cx + R, cy - R * t, cx - R, cy + R * t);
-        } else if (i <= 225) {
-            const double t = std::tan((180 - i) * dtr);
-            g.DrawLine(cx + R * t, cy + R, cx - R * t, cy - R);
-        } else {
-            const double t = std::tan((270 - i) * dtr);
-            g.DrawLine(cx - R, cy + R * t, cx + R, cy - R * t);
-        }
-    }
+    DrawSquareSpokes(g, cx, cy, R, dtr, kDarkGrid, kLightGrid);
 }
 
 // The two barbs of a head at the tip, for the bearing; the colour and pen in force.
