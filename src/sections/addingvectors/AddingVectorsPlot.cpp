@@ -82,30 +82,7 @@ void VentarisWindow::DrawAddingVectorsPlot(Graphics& g, int width, int height) {
 
     auto polarGrid = [&] {
         g.PenWidth = kThinPen;
-        for (std::int64_t i = 1; i <= E; ++i) {
-            const std::int64_t q = Trunc(i * r / E);
-            g.ForeColor = fifthGrey(i);
-            g.DrawOval(cx - q + 1, cy - q + 1, 2 * q, 2 * q);
-        }
-        // The rings beyond the circle show only their arcs inside the square's corners.
-        const std::int64_t last = Trunc(std::sqrt(2 * E * E));
-        for (std::int64_t i = Trunc(E + 1); i <= last; ++i) {
-            const std::int64_t q = Trunc(i * r / E);
-            g.ForeColor = fifthGrey(i);
-            const double qq = static_cast<double>(q) * static_cast<double>(q);
-            const double x0 = std::sqrt(qq - r * r);
-            double xp = x0, yp = r;
-            for (double x = x0 + 1; x <= r; x += 1) {
-                const double y = std::sqrt(qq - x * x);
-                g.DrawLine(cx + xp, cy - yp, cx + x, cy - y);
-                g.DrawLine(cx - xp, cy - yp, cx - x, cy - y);
-                g.DrawLine(cx + xp, cy + yp, cx + x, cy + y);
-                g.DrawLine(cx - xp, cy + yp, cx - x, cy + y);
-                xp = x;
-                yp = y;
-            }
-        }
-        DrawSquareSpokes(g, cx, cy, r, DtR, kLabelGrey, kGridGrey);
+        DrawSquarePolarGrid(g, cx, cy, r, E, DtR, kLabelGrey, kGridGrey);
     };
 
     // Dotted lines every unit; the frame stands in for the lines at the edge.

@@ -38,35 +38,7 @@ void drawRectangularGrid(Graphics& g, double cx, double cy, double R, std::int64
 
 void drawPolarGrid(Graphics& g, double cx, double cy, double R, double dtr) {
     g.PenWidth = 1;
-    // Rings of 1 to 10 units.
-    for (int i = 1; i <= 10; ++i) {
-        const double r = static_cast<double>(Trunc(i * R / 10));
-        g.ForeColor = i % 5 == 0 ? kDarkGrid : kLightGrid;
-        g.DrawOval(cx - r + 1, cy - r + 1, 2 * r, 2 * r);
-    }
-    // The parts of rings 11 to 14 that reach into the corners of the square,
-    // as polylines stepped one pixel in x from where they leave the top edge.
-    const std::int64_t lastRing = Trunc(std::sqrt(200.0));
-    for (std::int64_t i = 11; i <= lastRing; ++i) {
-        const std::int64_t r = Trunc(static_cast<double>(i) * R / 10);
-        g.ForeColor = i % 5 == 0 ? kDarkGrid : kLightGrid;
-        const double rr = static_cast<double>(r * r);
-        double x0 = std::sqrt(rr - R * R);
-        double y0 = R;
-        double x = x0 + 1;
-        while (x <= R) {
-            const double y = std::sqrt(rr - x * x);
-            g.DrawLine(cx + x0, cy - y0, cx + x, cy - y);
-            g.DrawLine(cx - x0, cy - y0, cx - x, cy - y);
-            g.DrawLine(cx + x0, cy + y0, cx + x, cy + y);
-            g.DrawLine(cx - x0, cy + y0, cx - x, cy + y);
-            x0 = x;
-            y0 = y;
-            x = x + 1;
-        }
-    }
-    // Lines through the centre every 15 degrees, edge to edge of the square.
-    DrawSquareSpokes(g, cx, cy, R, dtr, kDarkGrid, kLightGrid);
+    DrawSquarePolarGrid(g, cx, cy, R, 10, dtr, kDarkGrid, kLightGrid);
 }
 
 // The two barbs of a head at the tip, for the bearing; the colour and pen in force.
