@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display, checks its main window
-# (title, size of its content, that it shows), quits it through File > Exit
-# with the keyboard, and checks that the process ends cleanly.
+# (title, size, that it shows and the Big Ideas window does not), quits it
+# through File > Exit with the keyboard, starts it again and closes its main
+# window, and checks that the process ends cleanly each time.
 set -euo pipefail
 program="$1"
 export DISPLAY="${DISPLAY:?run under xvfb-run}"
 log=$(mktemp)
-"$program" >"$log" 2>&1 &
-pid=$!
-cleanup() { kill "$pid" 2>/dev/null || true; rm -f "$log"; }
+pid=""
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; rm -f "$log"; }
 trap cleanup EXIT
 
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmoor: Ventaris$' | head -n 1)
-[ -n "$win" ] || { echo "main window did not appear"; cat "$log"; exit 1; }
+start_program() {
+  "$program" >"$log" 2>&1 &
+  pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quillmoor: Ventaris$' | head -n 1)
+  [ -n "$win" ] || { echo "main window did not appear"; cat "$log"; exit 1; }
+}
+
+wait_for_exit() {
+  for _ in $(seq 1 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      local rc=0
+      wait "$pid" || rc=$?
+      echo "program ended with $rc after $1"
+      if grep -q "unhandled error" "$log"; then cat "$log"; exit 1; fi
+      [ "$rc" -eq 0 ] || exit "$rc"
+      pid=""
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "program did not quit after $1"; cat "$log"; exit 1
+}
+
+start_program
 echo "window $win: $(xdotool getwindowname "$win")"
 
 geom=$(xwininfo -id "$win")
@@ -34,13 +56,9 @@ sleep 0.5
 xdotool key alt+f
 sleep 0.5
 xdotool key x
-for _ in $(seq 1 50); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"; rc=$?
-    echo "program ended with $rc"
-    if grep -q "unhandled error" "$log"; then cat "$log"; exit 1; fi
-    exit "$rc"
-  fi
-  sleep 0.2
-done
-echo "program did not quit through File > Exit"; cat "$log"; exit 1
+wait_for_exit "File > Exit"
+
+# Again, and this time close the main window as its close box does.
+start_program
+/usr/bin/python3 "$(dirname "$0")/close_window.py" "$win"
+wait_for_exit "closing the main window"
