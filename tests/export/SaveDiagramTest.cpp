@@ -2,6 +2,7 @@
 // values left as the canvases had them, and writing the file safely.
 #include "support/WindowFixture.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -59,6 +60,72 @@ TEST_F(SaveDiagram, LeavesTheCanvasPlotValuesAsTheyWere) {
     EXPECT_EQ(w->canvasYmin, 3);
     EXPECT_EQ(w->canvasYmax, 4);
     EXPECT_EQ(w->magnitudeScrollBarA()->Value(), magnitude);
+}
+
+// The picture is laid out for 800 x 700 while the canvas keeps the centre of
+// its own paint for the drawings that follow.
+TEST_F(SaveDiagram, CanvasKeepsItsOwnCentreAfterASave) {
+    struct Case {
+        int tab;
+        Canvas* (VentarisWindow::*canvas)();
+    };
+    for (const Case& c : {Case{2, &VentarisWindow::AddingColorVectorsCanvasB},
+                          Case{3, &VentarisWindow::AddingVectorsCanvasC}}) {
+        SCOPED_TRACE(c.tab);
+        ShowTab(c.tab);
+        Canvas* canvas = (w->*c.canvas)();
+        canvas->Grab();
+        const double cx = w->centerX;
+        const double cy = w->centerY;
+        ASSERT_NE(cx, 400);
+        exported.clear();
+        w->_FileSaveDiagram_Action();
+        ASSERT_EQ(exported.size(), 1u);
+        EXPECT_EQ(w->centerX, cx);
+        EXPECT_EQ(w->centerY, cy);
+    }
+}
+
+// "Create Practice Problems" keeps its answers hidden in the saved picture as
+// on the canvas: blanks in the cells to find and no resultant in the plot,
+// until "Resultant Vector (R)" is ticked.
+TEST_F(SaveDiagram, PracticeProblemsKeepTheirAnswersHiddenInThePicture) {
+    auto count = [](const QImage& img, const QRect& area, bool (*pred)(QRgb)) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (pred(img.pixel(x, y))) ++n;
+        return n;
+    };
+    auto reddish = [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) < 110; };
+    auto magentaish = [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) > 170; };
+    auto dark = [](QRgb p) { return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90; };
+    // At 800 x 700: the plot square from (120, 30), 560 x 560; vector 1's
+    // component cells at x 130 and the resultant's at x 250, rows 660 and 685.
+    const QRect plot(121, 31, 559, 559);
+    const QRect componentCells(130, 645, 50, 45);
+    const QRect resultantCells(250, 645, 50, 45);
+
+    ShowTab(3);
+    w->HowAddPopupMenuC()->ListIndex(3);
+    w->_FileSaveDiagram_Action();
+    ASSERT_EQ(exported.size(), 1u);
+    QImage img = exported.back();
+    EXPECT_EQ(count(img, plot, magentaish), 0);
+    EXPECT_EQ(count(img, componentCells, reddish), 0);
+    EXPECT_GT(count(img, componentCells, dark), 10);  // "_____"
+    EXPECT_GT(count(img, resultantCells, dark), 10);
+
+    w->ShowResultantCheckBoxC()->box()->click();
+    w->_FileSaveDiagram_Action();
+    ASSERT_EQ(exported.size(), 2u);
+    img = exported.back();
+    EXPECT_GT(count(img, plot, magentaish), 20);
+    EXPECT_GT(count(img, componentCells, reddish), 10);
+    EXPECT_GT(count(img, resultantCells, magentaish), 10);
+    EXPECT_EQ(count(img, QRect(130, 670, 50, 20), dark), 0);
+    EXPECT_EQ(w->HowAddPopupMenuC()->ListIndex(), 3);
+    EXPECT_TRUE(w->ShowResultantCheckBoxC()->Value());
 }
 
 TEST(WritePicture, CommitsOnlyACompleteFileWithTheChosenFormat) {
