@@ -12,23 +12,25 @@
 #
 # The build never runs this script: the files it writes are committed.
 #
-# Usage: tools/make_pictures.sh [maps] [logo] [icon]     (no argument: all of them)
+# Usage: tools/make_pictures.sh [maps] [robinson] [logo] [icon]     (no argument: all of them)
+#   maps      both maps; robinson: the July Earth only
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PICTURES="$ROOT/resources/pictures"
 ICON="$ROOT/resources/ventaris.ico"
 
-want_maps=0 want_logo=0 want_icon=0
+want_winkel=0 want_robinson=0 want_logo=0 want_icon=0
 if [ $# -eq 0 ]; then
-    want_maps=1 want_logo=1 want_icon=1
+    want_winkel=1 want_robinson=1 want_logo=1 want_icon=1
 fi
 for arg in "$@"; do
     case "$arg" in
-        maps) want_maps=1 ;;
+        maps) want_winkel=1 want_robinson=1 ;;
+        robinson) want_robinson=1 ;;
         logo) want_logo=1 ;;
         icon) want_icon=1 ;;
-        *) echo "usage: $0 [maps] [logo] [icon]" >&2; exit 2 ;;
+        *) echo "usage: $0 [maps] [robinson] [logo] [icon]" >&2; exit 2 ;;
     esac
 done
 
@@ -55,6 +57,7 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+want_maps=$((want_winkel | want_robinson))
 if [ "$want_maps" -eq 1 ]; then
     ensure_packages gmt gmt-gshhg-low gmt-dcw ghostscript
 fi
@@ -185,6 +188,100 @@ EOF
     echo "wrote $out"
 }
 
+# ---------------------------------------------------------------- July clouds
+# The cloud cover of a July day, 0..1, for the Earth picture: the clouds of rising air along the
+# Intertropical Convergence Zone, north of the equator in July (about 5-15 N over the oceans, further
+# north over West Africa and with the monsoon over South Asia), and along the storm tracks of both
+# hemispheres (strongest over the Southern Ocean, in its winter); the sinking air of the subtropical
+# highs and over the deserts keeps the sky clear. The belts are broken up into patches by smooth
+# random fields from fixed seeds, so the picture comes out the same on every run.
+
+# noise_field NAME SEED INC WX WY [YSHIFT]: a smooth random field with mean 0 and standard deviation 1
+# on the quarter-degree grid, written to NAME.nc. White noise on an INC-degree grid from the
+# Park-Miller generator (exact in any awk's double arithmetic), wrapped round in longitude by a
+# margin so that the field joins up across 180 degrees, blurred by a Gaussian WX degrees wide
+# east-west and WY north-south (full widths), then resampled; with YSHIFT (a grid of degrees), the
+# value at each point is taken from that many degrees further south, which bends the field.
+noise_field() {
+    local name="$1" seed="$2" inc="$3" wx="$4" wy="$5" yshift="${6:-}"
+    local margin=$(( ${wx%.*} + 2 ))
+    local east=$(( 180 + margin ))
+    awk -v seed="$seed" -v inc="$inc" -v margin="$margin" 'BEGIN {
+        s = seed; nx = int(360 / inc + 0.5); ny = int(180 / inc + 0.5); m = int(margin / inc + 0.5)
+        for (j = 0; j < ny; j++) {
+            for (i = 0; i < nx; i++) { s = (s * 16807) % 2147483647; v[i] = s / 2147483647 }
+            for (i = -m; i < nx + m; i++)
+                printf "%.4f %.4f %.6f\n", -180 + (i + 0.5) * inc, -90 + (j + 0.5) * inc, v[(i % nx + nx) % nx]
+        }
+    }' > "$WORK/$name.xyz"
+    gmt xyz2grd "$WORK/$name.xyz" -R-$east/$east/-90/90 -I"$inc" -r -G"$WORK/${name}_white.nc"
+    gmt grdfilter "$WORK/${name}_white.nc" -D0 -Fg"$wx/$wy" -G"$WORK/${name}_smooth.nc"
+    if [ -z "$yshift" ]; then
+        gmt grdsample "$WORK/${name}_smooth.nc" "${GRID[@]}" -G"$WORK/${name}_q.nc"
+    else
+        gmt grdmath -Ve "$yshift" NEG Y ADD -89.9 MAX 89.9 MIN = "$WORK/${name}_y.nc"
+        gmt grd2xyz "$WORK/${name}_y.nc" \
+            | gmt grdtrack -i0,2,1 -G"$WORK/${name}_smooth.nc" -o0,2,3 \
+            | gmt xyz2grd "${GRID[@]}" -G"$WORK/${name}_q.nc"
+    fi
+    gmt grdmath -Ve "$WORK/${name}_q.nc" DUP MEAN SUB "$WORK/${name}_q.nc" STD DIV = "$WORK/$name.nc"
+    rm -f "$WORK/$name.xyz" "$WORK/${name}"_*.nc
+}
+
+# lon_bell LON W: exp(-(d/W)^2), d the longitude difference to LON, taken round the globe
+lon_bell() { echo "X $1 SUB 540 ADD 360 FMOD 180 SUB $2 DIV SQR NEG EXP"; }
+
+# Clear skies under the subtropical highs, widest on their eastern sides, off the west coasts, in the
+# same form as the dry areas: centre, half-widths, strength (1 = no cloud at all).
+CLEAR_AREAS='
+-138  28   26  9    0.90   North Pacific high, off California
+ -35  29   26  9    0.90   Azores high, off north-west Africa
+ -98 -25   30  11   0.90   South Pacific high, off Peru and Chile
+  -5 -25   22  10   0.90   South Atlantic high, off Namibia
+  80 -29   32  9    0.85   South Indian Ocean high, west of Australia
+  18  36   16  5    0.70   Mediterranean summer
+'
+
+make_clouds() {
+    local yw="$WORK/yw.nc" n
+    # The convergence zone: its latitude and half-width change along the globe.
+    gmt grdmath -Ve "${GRID[@]}" 7 $(lon_bell 0 28) 8 MUL ADD $(lon_bell 82 20) 12 MUL ADD \
+        $(lon_bell 125 18) 6 MUL ADD $(lon_bell -95 15) 3 MUL ADD = "$WORK/itcz_lat.nc"
+    gmt grdmath -Ve "${GRID[@]}" 4.5 $(lon_bell 5 25) 2 MUL ADD $(lon_bell 85 22) 4 MUL ADD = "$WORK/itcz_w.nc"
+    gmt grdmath -Ve "$yw" "$WORK/itcz_lat.nc" SUB "$WORK/itcz_w.nc" DIV SQR NEG EXP 1.3 MUL = "$WORK/itcz.nc"
+    # Storm tracks (the southern one the stronger), the summer Arctic stratus, scattered cloud
+    # elsewhere; all of these thinned over the subtropical belts and the southern trade winds.
+    gmt grdmath -Ve "$yw" 52 ADD 10 DIV SQR NEG EXP 0.9 MUL "$yw" 55 SUB 8 DIV SQR NEG EXP 0.6 MUL ADD \
+        $(ramp "$yw" 62 74) 0.3 MUL ADD 0.18 ADD \
+        1 "$yw" 20 ADD 15 DIV 4 POW NEG EXP "$yw" 27 SUB 9 DIV 4 POW NEG EXP MAX 0.8 MUL SUB MUL \
+        = "$WORK/extratropical.nc"
+    local expr="1" lon lat sx sy w name
+    while read -r lon lat sx sy w name; do
+        [ -z "$lon" ] && continue
+        expr="$expr 1 X $lon SUB $sx DIV SQR $yw $lat SUB $sy DIV SQR ADD 1.6 POW NEG EXP $w MUL SUB MUL"
+    done <<< "$CLEAR_AREAS"
+    gmt grdmath -Ve $expr NEG 1 ADD 0 MAX 1 MIN = "$WORK/clear.nc"
+    gmt grdmath -Ve "$WORK/itcz.nc" "$WORK/extratropical.nc" MAX 1 "$WORK/clear.nc" SUB MUL \
+        1 $(ramp "$WORK/dry.nc" 0.4 0.9) SUB MUL = "$WORK/cloud_belts.nc"
+    # Patches on three scales: weather systems, cloud clusters, small cells. The tropics are mostly
+    # clusters; beyond 35 degrees the weather systems weigh more and the middle scale is drawn out
+    # into bands along the waves of the westerlies, as the fronts are.
+    noise_field cloud_large 20240713 2 24 16
+    noise_field cloud_middle 4711 0.5 7 6
+    gmt grdmath -Ve "${GRID[@]}" X 6 MUL 30 ADD SIND 3 MUL X 10 MUL 200 ADD SIND 1.5 MUL ADD = "$WORK/cloud_waves.nc"
+    noise_field cloud_streaks 1871 0.5 20 6 "$WORK/cloud_waves.nc"
+    noise_field cloud_small 90210 0.25 2.5 2
+    gmt grdmath -Ve $(ramp "$WORK/abslat.nc" 30 42) = "$WORK/midlat.nc"
+    gmt grdmath -Ve "$WORK/cloud_large.nc" "$WORK/midlat.nc" 0.25 MUL 0.35 ADD MUL \
+        "$WORK/cloud_middle.nc" "$WORK/cloud_streaks.nc" "$WORK/cloud_middle.nc" SUB "$WORK/midlat.nc" 0.65 MUL MUL ADD \
+        "$WORK/midlat.nc" -0.15 MUL 0.6 ADD MUL ADD \
+        "$WORK/cloud_small.nc" 0.15 MUL ADD = "$WORK/cloud_noise.nc"
+    n="$WORK/cloud_noise.nc"
+    gmt grdmath -Ve "$WORK/cloud_belts.nc" 0.95 SUB 2.2 MUL $n ADD = "$WORK/cloud_t.nc"
+    gmt grdmath -Ve $(ramp "$WORK/cloud_t.nc" -0.95 0.4) 0.55 MUL $(ramp "$WORK/cloud_t.nc" -0.2 0.7) 0.45 MUL ADD \
+        = "$WORK/cloud.nc"
+}
+
 # ---------------------------------------------------------------- Robinson July Earth
 # A satellite-like view of July: deep blue ocean with a lighter coastal shelf, forests dark green,
 # dry land sand to bright tan, northern tundra olive, ice sheets white, the small summer Arctic ice
@@ -242,8 +339,22 @@ draw_robinson() {
         gmt grdmath -Ve "$WORK/water0_$ch.nc" ${ice[$k]} "$WORK/water0_$ch.nc" SUB "$WORK/ice.nc" MUL ADD = "$WORK/water_$ch.nc"
         k=$((k + 1))
     done
-    gmt grdmix "$WORK/water_r.nc" "$WORK/water_g.nc" "$WORK/water_b.nc" -C -Ni -G"$WORK/water.tif"
-    gmt grdmix "$WORK/land_r.nc" "$WORK/land_g.nc" "$WORK/land_b.nc" -C -Ni -G"$WORK/land.tif"
+    # The clouds over land and water alike: white, thinner ones a little grey and seen through.
+    make_clouds
+    local -a cloud_white=(248 250 253)
+    k=0
+    for ch in r g b; do
+        gmt grdmath -Ve "$WORK/cloud.nc" 0.12 MUL 0.88 ADD ${cloud_white[$k]} MUL = "$WORK/cloud_$ch.nc"
+        gmt grdmath -Ve "$WORK/cloud.nc" 0.92 MUL = "$WORK/cloud_alpha.nc"
+        local layer
+        for layer in water land; do
+            gmt grdmath -Ve "$WORK/${layer}_$ch.nc" "$WORK/cloud_$ch.nc" "$WORK/${layer}_$ch.nc" SUB \
+                "$WORK/cloud_alpha.nc" MUL ADD 0 MAX 255 MIN = "$WORK/${layer}_c_$ch.nc"
+        done
+        k=$((k + 1))
+    done
+    gmt grdmix "$WORK/water_c_r.nc" "$WORK/water_c_g.nc" "$WORK/water_c_b.nc" -C -Ni -G"$WORK/water.tif"
+    gmt grdmix "$WORK/land_c_r.nc" "$WORK/land_c_g.nc" "$WORK/land_c_b.nc" -C -Ni -G"$WORK/land.tif"
     (
         cd "$WORK"
         gmt begin robinson png E150
@@ -270,8 +381,8 @@ build_logo_tool() {
 
 if [ "$want_maps" -eq 1 ]; then
     make_fields
-    draw_winkel
-    draw_robinson
+    if [ "$want_winkel" -eq 1 ]; then draw_winkel; fi
+    if [ "$want_robinson" -eq 1 ]; then draw_robinson; fi
 fi
 if [ "$want_logo" -eq 1 ] || [ "$want_icon" -eq 1 ]; then
     tool="$(build_logo_tool)"
