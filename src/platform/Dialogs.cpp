@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,11 +24,26 @@ std::optional<QSize>& screenOverride() {
 }
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+// A box raised while the mouse holds a scroll bar (its slider dragged, or an
+// arrow or the trough pressed and repeating) takes the button's release for
+// itself, and the bar would go on stepping behind it. End such a press first;
+// a bar that holds none ignores the release.
+void releaseHeldScrollBars() {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* sb = qobject_cast<QScrollBar*>(w);
+        if (!sb) continue;
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), sb->mapToGlobal(QPointF(-1, -1)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(sb, &release);
+    }
+}
 }  // namespace
 
 void SetMsgBoxHandler(std::function<void(const String&)> handler) { msgBoxHandler() = std::move(handler); }
 
 void MsgBox(const String& text) {
+    releaseHeldScrollBars();
     if (msgBoxHandler()) {
         msgBoxHandler()(text);
         return;

@@ -6,6 +6,11 @@
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +127,38 @@ TEST_F(VectorsTab, ZeroMagnitudeKeepsTheDirectionAtZero) {
     // Back to 0 with the direction already 0: no message.
     mag->Value(0);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The student holds the mouse down on the direction bar's increase arrow
+// while the magnitude is 0. The box of the rule takes the button's release, so
+// the press must end when the box comes up; else the arrow goes on repeating
+// behind the box and raises it again and again.
+TEST_F(VectorsTab, TheRuleEndsAPressHeldOnTheDirectionBar) {
+    w->magnitudeScrollBarA()->Value(0);
+    messages.clear();
+    QScrollBar* sb = w->directionScrollBarA()->bar();
+    QStyleOptionSlider opt;
+    opt.initFrom(sb);
+    opt.orientation = sb->orientation();
+    opt.minimum = sb->minimum();
+    opt.maximum = sb->maximum();
+    opt.sliderPosition = sb->sliderPosition();
+    opt.sliderValue = sb->value();
+    opt.singleStep = sb->singleStep();
+    opt.pageStep = sb->pageStep();
+    const QPointF at =
+        sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, sb).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, sb->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(sb, &press);
+
+    // Longer than the bar's delay before it repeats; no release comes.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 700) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(sb->value(), 0);
+    EXPECT_EQ(w->directionOutLabelA()->Caption(), "0" + kDeg);
+    EXPECT_EQ(messages, QStringList{kZeroRule});
 }
 
 TEST_F(VectorsTab, ThePressesOfOneActionShowTheRuleOnce) {
