@@ -1,5 +1,7 @@
 // Development aid: builds the main window offscreen at a given size and saves
-// a picture of every tab into a folder. Usage: ventaris_screenshots DIR [W H]
+// a picture of every tab into a folder, and with a fourth argument also the
+// Big Ideas window after a click on the Overview logo.
+// Usage: ventaris_screenshots DIR [W H [x]]
 #include "app/Startup.h"
 #include "app/VentarisWindow.h"
 #include "platform/Graphics.h"

@@ -8,9 +8,12 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <iostream>
+#include <tuple>
 
 class WindowWidget : public QWidget {
 public:
@@ -96,6 +99,7 @@ void Window::Build() {
     opening_ = true;
     Layout();
     CreateControls();
+    applyTabOrder();
     AddMenuHandlers(this);
     UpdatePages();
     Event_Open();
@@ -123,14 +127,20 @@ void Window::ContentResized(int width, int height) {
     for (Control* c : order_) c->FollowEdges(width, height);
 }
 
+// A size outside the window's limits is brought inside them, as the frame
+// itself does, so that the size read back is the one the window has.
 void Window::Width(int v) {
+    v = std::clamp(v, widget_->minimumWidth(), std::max(widget_->minimumWidth(), widget_->maximumWidth()));
     widget_->resize(v, height_ + menuHeight());
     layoutFrame();
     ContentResized(v, height_);
 }
 
 void Window::Height(int v) {
-    widget_->resize(width_, v + menuHeight());
+    const int mh = menuHeight();
+    const int lo = std::max(0, widget_->minimumHeight() - mh);
+    v = std::clamp(v, lo, std::max(lo, widget_->maximumHeight() - mh));
+    widget_->resize(width_, v + mh);
     layoutFrame();
     ContentResized(width_, v);
 }
@@ -296,6 +306,23 @@ void Window::_SetProperties(Control* control, const QByteArray& set) {
     control->Reanchor(width_, height_);
     control->UpdateShown(-1);
     UpdatePages();
+}
+
+// Keyboard focus follows each page's stored order: the controls on the window
+// itself first, then page by page, each page by its controls' TabIndex.
+void Window::applyTabOrder() {
+    std::vector<Control*> sorted = order_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Control* a, const Control* b) {
+        return std::tie(a->TabPanelIndex, a->TabIndex) < std::tie(b->TabPanelIndex, b->TabIndex);
+    });
+    QWidget* previous = nullptr;
+    for (Control* c : sorted) {
+        QWidget* w = c->widget();
+        if (auto* panel = dynamic_cast<TabPanel*>(c)) w = panel->tabBar();
+        if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void Window::UpdatePages() {

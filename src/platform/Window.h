@@ -101,6 +101,7 @@ private:
     void applyWindowProperty(const PropEntry& e);
     void rebuildMenus();
     void layoutFrame();
+    void applyTabOrder();
     int menuHeight() const;
 
     QPointer<WindowWidget> widget_;

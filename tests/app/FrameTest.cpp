@@ -12,7 +12,9 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -214,6 +216,50 @@ TEST_F(Frame, ControlsFollowTheWindowEdgesByTheirLocks) {
     w->Width(1024);
     w->Height(756);
     for (const Before& b : before) EXPECT_EQ(b.c->Left(), b.left);
+}
+
+// A size asked for outside the window's limits gives the nearest size within
+// them; the size read back and the controls' places follow what the window got.
+TEST_F(Frame, SizesOutsideTheLimitsStopAtTheLimits) {
+    struct Case {
+        int askW, askH, gotW, gotH;
+    };
+    for (const Case& c : std::vector<Case>{{900, 600, 1024, 700}, {1024, 699, 1024, 700}, {1000, 800, 1024, 800}}) {
+        SCOPED_TRACE(std::to_string(c.askW) + "x" + std::to_string(c.askH));
+        w->Width(c.askW);
+        w->Height(c.askH);
+        EXPECT_EQ(w->Width(), c.gotW);
+        EXPECT_EQ(w->Height(), c.gotH);
+        EXPECT_EQ(w->QuillmoorCanvas0()->Top(), 663 + c.gotH - 756);
+        EXPECT_EQ(w->content()->height(), c.gotH);
+        EXPECT_EQ(w->IntroductionCanvas()->Height(), 561 + c.gotH - 756);
+    }
+}
+
+// The Tab key walks each page's controls in their stored TabIndex order, also
+// where that differs from the order in which they were made.
+TEST_F(Frame, KeyboardFocusFollowsEachPagesTabIndex) {
+    std::map<QWidget*, Control*> byWidget;
+    for (Control* c : w->Controls()) byWidget[c->widget()] = c;
+    byWidget[w->NavigationTabPanel()->tabBar()] = w->NavigationTabPanel();
+    std::vector<Control*> chain;
+    QWidget* start = w->NavigationTabPanel()->tabBar();
+    QWidget* at = start;
+    do {
+        auto it = byWidget.find(at);
+        if (it != byWidget.end() && (at->focusPolicy() & Qt::TabFocus)) chain.push_back(it->second);
+        at = at->nextInFocusChain();
+    } while (at && at != start);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.front(), w->NavigationTabPanel());
+    for (size_t i = 1; i < chain.size(); ++i)
+        EXPECT_LT(std::tie(chain[i - 1]->TabPanelIndex, chain[i - 1]->TabIndex),
+                  std::tie(chain[i]->TabPanelIndex, chain[i]->TabIndex))
+            << chain[i - 1]->Name().toStdString() << " before " << chain[i]->Name().toStdString();
+    // On the Forces and Wind pages the stored order is not the creation order.
+    auto pos = [&](Control* c) { return std::find(chain.begin(), chain.end(), c) - chain.begin(); };
+    EXPECT_LT(pos(w->DirectionScrollBarD()), pos(w->BalancedForcesPopupMenuD()));
+    EXPECT_LT(pos(w->LatitudeScrollBarE()), pos(w->ChallengePopupMenuE()));
 }
 
 TEST_F(Frame, OnlyTheCurrentPageShows) {
