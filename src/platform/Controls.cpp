@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QApplication>
+#include <algorithm>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -96,9 +99,31 @@ protected:
     }
 };
 
+// The side panels hold scroll bars only 50 pixels wide. Between their two
+// arrows the application style's shortest slider would fill the whole groove,
+// leaving nothing to drag or click; a slider as short as a desktop's native one
+// keeps them working.
+class ScrollBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_ScrollBarSliderMin ? std::min(value, 8) : value;
+    }
+};
+
+QStyle* scrollBarStyle() {
+    static QStyle* style = [] {
+        auto* s = new ScrollBarStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
 class ScrollBarWidget : public QScrollBar {
 public:
     ScrollBarWidget(ScrollBar* owner, QWidget* parent) : QScrollBar(Qt::Horizontal, parent), owner_(owner) {
+        setStyle(scrollBarStyle());
         setMouseTracking(true);
     }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -100,6 +102,43 @@ TEST_F(EventWindow, MouseDownDecidesWhetherDragsFollow) {
     canvas->release();
     canvas->dragTo(50, 50);
     EXPECT_EQ(drags, (std::vector<QPoint>{QPoint(30, 40), QPoint(-5, 400)}));
+}
+
+// The side panels' scroll bars are as narrow as 50 pixels: their slider must
+// still leave room to be dragged from one end of the range to the other.
+TEST_F(EventWindow, NarrowScrollBarSlidersDragAcrossTheWholeRange) {
+    for (int width : {50, 60, 100}) {
+        SCOPED_TRACE(width);
+        const std::string name = "Bar" + std::to_string(width);
+        auto* bar = add<ScrollBar>(name.c_str(), ControlClass::ScrollBar,
+                                   Box(10, 10, width, 16, 0, 0) + PropList{P("Maximum", 180), P("Value", 90)});
+        win->Show();
+        QScrollBar* sb = qobject_cast<QScrollBar*>(bar->widget());
+        ASSERT_NE(sb, nullptr);
+        QStyleOptionSlider opt;
+        opt.initFrom(sb);
+        opt.orientation = Qt::Horizontal;
+        opt.minimum = sb->minimum();
+        opt.maximum = sb->maximum();
+        opt.sliderPosition = opt.sliderValue = sb->value();
+        opt.singleStep = sb->singleStep();
+        opt.pageStep = sb->pageStep();
+        opt.upsideDown = sb->invertedAppearance();
+        const QRect groove = sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, sb);
+        const QRect slider = sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, sb);
+        ASSERT_LT(slider.width(), groove.width()) << "the slider fills its groove";
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, sb->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(sb, &e);
+        };
+        const QPoint grip = slider.center();
+        send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        send(QEvent::MouseMove, grip + QPoint(groove.width(), 0), Qt::LeftButton);
+        EXPECT_EQ(bar->Value(), 180);
+        send(QEvent::MouseMove, grip - QPoint(2 * groove.width(), 0), Qt::LeftButton);
+        EXPECT_EQ(bar->Value(), 0);
+        send(QEvent::MouseButtonRelease, grip - QPoint(2 * groove.width(), 0), Qt::NoButton);
+    }
 }
 
 TEST_F(EventWindow, StyledTextCountsACarriageReturnAsOnePosition) {
