@@ -40,6 +40,8 @@ struct RandomSetCase {
     std::vector<double> bearings;
 };
 
+void PrintTo(const RandomSetCase& c, std::ostream* os) { *os << c.name; }
+
 class MakeRandomForcesTest : public ::testing::TestWithParam<RandomSetCase> {};
 
 TEST_P(MakeRandomForcesTest, DrawsMagnitudeThenBearingPerForceAndACoin) {
