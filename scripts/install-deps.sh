@@ -9,6 +9,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-urw-base35 fontconfig
   xvfb xauth xdotool x11-utils python3-xlib
+  dbus at-spi2-core python3-pyatspi
   binutils-mingw-w64-x86-64
 )
 missing=()

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display, checks its main window
-# (title, size, that it shows and the Big Ideas window does not), quits it
-# through File > Exit with the keyboard, starts it again and closes its main
-# window, and checks that the process ends cleanly each time.
+# (title, size, that it shows and the Big Ideas window does not, and through
+# the accessibility bus its tab captions and menus), quits it through
+# File > Exit with the keyboard, starts it again and closes its main window,
+# and checks that the process ends cleanly each time.
+# Run it under xvfb-run and dbus-run-session.
 set -euo pipefail
 program="$1"
 export DISPLAY="${DISPLAY:?run under xvfb-run}"
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:?run under dbus-run-session}"
+# Qt publishes its widgets to the accessibility bus only when asked to.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 log=$(mktemp)
 pid=""
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; rm -f "$log"; }
@@ -44,6 +49,9 @@ echo "size ${width}x${height}"
 [ "$width" -eq 1024 ] || { echo "expected width 1024, got $width"; exit 1; }
 # 756 of content plus the menu bar.
 [ "$height" -gt 756 ] && [ "$height" -lt 800 ] || { echo "unexpected height $height"; exit 1; }
+
+# What a screen reader sees: the title, the tab captions, the menus.
+/usr/bin/python3 "$(dirname "$0")/check_window.py"
 
 # The Big Ideas window exists but is hidden.
 if xdotool search --onlyvisible --name '^Big Ideas$' >/dev/null 2>&1; then
