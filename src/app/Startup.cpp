@@ -53,8 +53,10 @@ void _NewAppInstance() {
                            QStringLiteral("Explore vectors, forces, and Earth's wind."));
     app->MenuBar = ::MainMenuBar();
     appObject() = std::move(app);
+    // The name only, no display name: the platform would add a display name
+    // to every window title ("Big Ideas — Ventaris"); each window's title is
+    // its own. Message boxes still take "Ventaris" from the name.
     QApplication::setApplicationName(QStringLiteral("Ventaris"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ventaris"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
 }
 

@@ -58,6 +58,19 @@ if xdotool search --onlyvisible --name '^Big Ideas$' >/dev/null 2>&1; then
   echo "Big Ideas window should be hidden"; exit 1
 fi
 
+# A click on the Overview tab's logo shows the Big Ideas window, under its own
+# title: nothing added to it, in either of the title properties.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+menu=$((height - 756))
+xdotool mousemove $((X + 834 + 75)) $((Y + menu + 663 + 27)) click 1
+big=$(timeout 10 xdotool search --sync --onlyvisible --name '^Big Ideas' | head -n 1)
+[ -n "$big" ] || { echo "Big Ideas window did not show"; exit 1; }
+for prop in WM_NAME _NET_WM_NAME; do
+  title=$(xprop -id "$big" "$prop" | sed -n 's/^[^"]*"\(.*\)"$/\1/p')
+  echo "Big Ideas window $prop: $title"
+  [ "$title" = "Big Ideas" ] || { echo "expected the title \"Big Ideas\""; exit 1; }
+done
+
 # No window manager runs here: give the window the focus, then type.
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 sleep 0.5
