@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QApplication>
 #include <algorithm>
@@ -131,6 +132,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         QScrollBar::mouseMoveEvent(e);
         owner_->MouseMove.Raise(owner_, static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    }
+    // QScrollBar inverts its controls so that Up lowers a vertical bar's
+    // value, which turns a horizontal bar's Left and Right keys round. The
+    // arrow keys move a focused bar the way its thumb goes on screen.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
+            const bool towardMaximum = (e->key() == Qt::Key_Right) != isRightToLeft();
+            triggerAction(towardMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+            e->accept();
+            return;
+        }
+        QScrollBar::keyPressEvent(e);
     }
 
 private:

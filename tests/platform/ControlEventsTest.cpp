@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -139,6 +140,32 @@ TEST_F(EventWindow, NarrowScrollBarSlidersDragAcrossTheWholeRange) {
         EXPECT_EQ(bar->Value(), 0);
         send(QEvent::MouseButtonRelease, grip - QPoint(2 * groove.width(), 0), Qt::NoButton);
     }
+}
+
+// A focused bar moves the way its keys point: Right and End toward the
+// maximum, Left and Home toward the minimum, each raising ValueChanged.
+TEST_F(EventWindow, ArrowKeysMoveAFocusedScrollBarTheWayTheyPoint) {
+    auto* bar = add<ScrollBar>("Bar", ControlClass::ScrollBar,
+                               Box(10, 10, 50, 16, 0, 0) + PropList{P("Maximum", 360), P("Value", 45), P("PageStep", 15)});
+    std::vector<std::int64_t> seen;
+    bar->ValueChanged = {"Bar_ValueChanged", [&](ScrollBar* s) { seen.push_back(s->Value()); }};
+    struct Case {
+        Qt::Key key;
+        std::int64_t after;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, 46}, {Qt::Key_Right, 47}, {Qt::Key_Left, 46}, {Qt::Key_PageDown, 61},
+        {Qt::Key_PageUp, 46}, {Qt::Key_End, 360}, {Qt::Key_Right, 360}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0},
+    };
+    std::vector<std::int64_t> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        const std::int64_t before = bar->Value();
+        QTest::keyClick(bar->widget(), c.key);
+        EXPECT_EQ(bar->Value(), c.after);
+        if (c.after != before) expected.push_back(c.after);
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(EventWindow, StyledTextCountsACarriageReturnAsOnePosition) {
