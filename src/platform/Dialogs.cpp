@@ -62,11 +62,31 @@ void SetExportPictureHandler(std::function<bool(const Picture&)> handler) {
     exportHandler() = std::move(handler);
 }
 
-bool WritePictureFile(const QImage& image, String path, const String& format) {
+namespace {
+const char* const kFilters[][2] = {
+    {"png", "PNG picture (*.png)"},
+    {"jpg", "JPEG picture (*.jpg *.jpeg)"},
+    {"bmp", "BMP picture (*.bmp)"},
+};
+
+QString formatOfFilter(const QString& filter) {
+    for (const auto& f : kFilters)
+        if (filter == QLatin1String(f[1])) return QString::fromLatin1(f[0]);
+    return QStringLiteral("png");
+}
+}  // namespace
+
+String PictureFilePath(String path, const String& format) {
     const QString fmt = format.toLower();
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool matches = suffix == fmt || (fmt == QStringLiteral("jpg") && suffix == QStringLiteral("jpeg"));
     if (!matches) path += QStringLiteral(".") + fmt;
+    return path;
+}
+
+bool WritePictureFile(const QImage& image, String path, const String& format) {
+    const QString fmt = format.toLower();
+    path = PictureFilePath(path, fmt);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QImage out = image;
@@ -81,16 +101,31 @@ bool WritePictureFile(const QImage& image, String path, const String& format) {
 
 bool ExportPicture(const Picture& pic) {
     if (exportHandler()) return exportHandler()(pic);
-    const QString png = QStringLiteral("PNG picture (*.png)");
-    const QString jpg = QStringLiteral("JPEG picture (*.jpg *.jpeg)");
-    const QString bmp = QStringLiteral("BMP picture (*.bmp)");
-    QString filter = png;
-    const QString path = QFileDialog::getSaveFileName(dialogParent(), QStringLiteral("Save Diagram"),
-                                                      QStringLiteral("Diagram.png"),
-                                                      png + QStringLiteral(";;") + jpg + QStringLiteral(";;") + bmp,
-                                                      &filter);
-    if (path.isEmpty()) return false;
-    const QString fmt = filter == jpg ? QStringLiteral("jpg") : filter == bmp ? QStringLiteral("bmp") : QStringLiteral("png");
+    QStringList filters;
+    for (const auto& f : kFilters) filters << QString::fromLatin1(f[1]);
+    QFileDialog dialog(dialogParent(), QStringLiteral("Save Diagram"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    // A name typed without a suffix gets the chosen format's before the dialog
+    // checks whether that file exists, so that replacing it is asked first.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(formatOfFilter(filter)); });
+    dialog.selectFile(QStringLiteral("Diagram.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString chosen = dialog.selectedFiles().first();
+    const QString fmt = formatOfFilter(dialog.selectedNameFilter());
+    const QString path = PictureFilePath(chosen, fmt);
+    // A name whose suffix names another format gets this one's added: the
+    // dialog asked about the name as typed, not about the file written.
+    if (path != chosen && QFileInfo::exists(path)) {
+        const auto answer = QMessageBox::warning(
+            dialogParent(), QStringLiteral("Save Diagram"),
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) return false;
+    }
     return WritePictureFile(pic.Image(), path, fmt);
 }
 

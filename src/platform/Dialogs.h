@@ -22,6 +22,9 @@ void SetExportPictureHandler(std::function<bool(const Picture&)> handler);
 // target only when complete. The format follows `format` ("png", "jpg",
 // "bmp"); the path gets that suffix when it has none of its own.
 bool WritePictureFile(const QImage& image, String path, const String& format);
+// The path a picture of that format is written to: `path`, with the format's
+// suffix added when it has none of its own.
+String PictureFilePath(String path, const String& format);
 
 // Size of the screen with that index (0 is the first).
 struct ScreenInfo {

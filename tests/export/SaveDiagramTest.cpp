@@ -2,7 +2,15 @@
 // values left as the canvases had them, and writing the file safely.
 #include "support/WindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -155,6 +163,69 @@ TEST(WritePicture, CommitsOnlyACompleteFileWithTheChosenFormat) {
     EXPECT_FALSE(WritePictureFile(QImage(), kept, QStringLiteral("png")));
     EXPECT_EQ(QImageReader(kept).size(), QSize(800, 700));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+// The export dialog as the user meets it: a name typed into it, a format
+// chosen, Save pressed. Whatever file the chosen format makes of the name, an
+// existing one is replaced only after the user says so.
+TEST(ExportDialog, AsksBeforeReplacingTheFileThatWouldBeWritten) {
+    QTemporaryDir dir;
+    Picture pic(800, 700, 32);
+    struct Case {
+        const char* typed;
+        int formatRow;  // 0 PNG, 1 JPEG, 2 BMP
+        const char* existing;
+    };
+    const Case cases[] = {
+        {"vec1", 0, "vec1.png"},
+        {"color1", 1, "color1.jpg"},
+        {"cube", 2, "cube.bmp"},
+        {"shot.jpg", 0, "shot.jpg.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString existing = dir.filePath(QString::fromLatin1(c.existing));
+        {
+            QFile f(existing);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("keep");
+        }
+        QString asked;
+        bool typed = false;
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text();
+                QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (typed) {
+                // Answered No: the dialog stays open for another name.
+                if (!asked.isEmpty()) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+                return;
+            }
+            typed = true;
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(types && name);
+            types->setFocus();
+            for (int i = 0; i < c.formatRow; ++i) QTest::keyClick(types, Qt::Key_Down);
+            name->setText(dir.filePath(QString::fromLatin1(c.typed)));
+            // Queued: the question it may raise runs a loop of its own, in
+            // which this timer must fire again.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        });
+        driver.start(20);
+        const bool saved = ExportPicture(pic);
+        driver.stop();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(asked.section(QChar('\n'), 0, 0), QStringLiteral("%1 already exists.").arg(QString::fromLatin1(c.existing)));
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("keep"));
+    }
 }
 
 }  // namespace
