@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -281,6 +282,15 @@ TabPanel::TabPanel(Window* w) : Control(w, new TabPanelWidget(w->content())) {
         window_->UpdatePages();
         Change.Raise(this);
     });
+    // The desktop's keys for the next and the previous tab, from anywhere in
+    // the window, going round at the ends.
+    auto step = [this](int by) {
+        if (bar_->count() > 0) bar_->setCurrentIndex((bar_->currentIndex() + by + bar_->count()) % bar_->count());
+    };
+    for (QKeyCombination key : {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown})
+        QObject::connect(new QShortcut(QKeySequence(key), pw), &QShortcut::activated, pw, [step] { step(1); });
+    for (QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp})
+        QObject::connect(new QShortcut(QKeySequence(key), pw), &QShortcut::activated, pw, [step] { step(-1); });
 }
 
 std::int64_t TabPanel::Value() const { return bar_->currentIndex(); }

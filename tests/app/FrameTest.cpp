@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <map>
@@ -280,6 +281,28 @@ TEST_F(Frame, OnlyTheCurrentPageShows) {
     ShowTab(0);
     EXPECT_TRUE(w->Vec3MagYScrollBarC()->Visible());
     EXPECT_FALSE(w->Vec3MagYScrollBarC()->widget()->isVisible());
+}
+
+// The desktop's keys for the next and the previous tab work from anywhere in
+// the window, a text area with the focus included, and go round at the ends.
+TEST_F(Frame, ControlTabAndControlPageKeysSwitchTabs) {
+    w->Show();
+    w->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->widget()));
+    struct Step {
+        QKeyCombination key;
+        int tab;
+    };
+    ShowTab(6);
+    w->ChallengeTextAreaF()->widget()->setFocus();
+    for (const Step& s : {Step{Qt::CTRL | Qt::Key_Tab, 7}, Step{Qt::CTRL | Qt::Key_Tab, 0},
+                          Step{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 7}, Step{Qt::CTRL | Qt::Key_PageUp, 6},
+                          Step{Qt::CTRL | Qt::Key_PageDown, 7}, Step{Qt::CTRL | Qt::Key_PageDown, 0}}) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, s.key.key(), s.key.keyboardModifiers());
+        EXPECT_EQ(w->NavigationTabPanel()->Value(), s.tab) << QKeySequence(s.key).toString().toStdString();
+    }
 }
 
 TEST_F(Frame, SaveDiagramRunsFromTheMenu) {
