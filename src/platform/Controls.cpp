@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -110,6 +111,18 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int value = QProxyStyle::pixelMetric(metric, option, widget);
         return metric == PM_ScrollBarSliderMin ? std::min(value, 8) : value;
+    }
+    // The application style marks no focus on a scroll bar; a keyboard user
+    // needs to see which one the arrow keys will move.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar || !(option->state & State_HasFocus)) return;
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.rect = option->rect.adjusted(1, 1, -1, -1);
+        focus.backgroundColor = option->palette.color(QPalette::Window);
+        QProxyStyle::drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
 };
 

@@ -142,6 +142,21 @@ TEST_F(EventWindow, NarrowScrollBarSlidersDragAcrossTheWholeRange) {
     }
 }
 
+// A keyboard user sees which bar the arrow keys will move.
+TEST_F(EventWindow, AFocusedScrollBarIsMarked) {
+    auto* other = add<ScrollBar>("Other", ControlClass::ScrollBar, Box(10, 40, 50, 16, 0, 0));
+    auto* bar = add<ScrollBar>("Bar", ControlClass::ScrollBar,
+                               Box(10, 10, 50, 16, 0, 0) + PropList{P("Maximum", 360), P("Value", 45)});
+    win->Show();
+    win->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win->widget()));
+    other->widget()->setFocus();
+    const QImage unfocused = bar->widget()->grab().toImage();
+    QTest::keyClick(other->widget(), Qt::Key_Tab);
+    ASSERT_TRUE(bar->widget()->hasFocus());
+    EXPECT_NE(bar->widget()->grab().toImage(), unfocused);
+}
+
 // A focused bar moves the way its keys point: Right and End toward the
 // maximum, Left and Home toward the minimum, each raising ValueChanged.
 TEST_F(EventWindow, ArrowKeysMoveAFocusedScrollBarTheWayTheyPoint) {
