@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         w->Height(QString::fromLocal8Bit(argv[3]).toInt());
     }
     w->Show();
-    for (int tab = 0; tab < 8; ++tab) {
+    for (int tab = 0; tab < w->NavigationTabPanel()->PanelCount(); ++tab) {
         w->NavigationTabPanel()->Value(tab);
         QApplication::processEvents();
         w->widget()->grab().save(QDir(dir).filePath(QStringLiteral("tab%1.png").arg(tab)));

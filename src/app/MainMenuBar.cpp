@@ -22,21 +22,22 @@ MainMenuBar::MainMenuBar() {
 
 void MainMenuBar::Untitled0() {
     Append(makeItem("FileMenu", "&File", ""));
-    Child(QStringLiteral("FileMenu"))->Append(makeItem("FileSaveDiagram", "Save Diagram", "Ctrl+S"));
-    Child(QStringLiteral("FileMenu"))->Append(makeItem<QuitMenuItem>("FileQuit", "E&xit", ""));
+    MenuItem* file = Child(QStringLiteral("FileMenu"));
+    file->Append(makeItem("FileSaveDiagram", "Save Diagram", "Ctrl+S"));
+    file->Append(makeItem<QuitMenuItem>("FileQuit", "E&xit", ""));
 }
 
 void MainMenuBar::Untitled1() {
     Append(makeItem("EditMenu", "&Edit", ""));
-    auto edit = [this] { return Child(QStringLiteral("EditMenu")); };
-    edit()->Append(makeItem("EditUndo", "&Undo", "Ctrl+Z"));
-    edit()->Append(makeItem("EditSeparator1", "-", nullptr));
-    edit()->Append(makeItem("EditCut", "Cu&t", "Ctrl+X"));
-    edit()->Append(makeItem("EditCopy", "&Copy", "Ctrl+C"));
-    edit()->Append(makeItem("EditPaste", "&Paste", "Ctrl+V"));
-    edit()->Append(makeItem("EditClear", "&Delete", ""));
-    edit()->Append(makeItem("EditSeparator2", "-", nullptr));
-    edit()->Append(makeItem("EditSelmectAll", "Select &All", "Ctrl+A"));
+    MenuItem* edit = Child(QStringLiteral("EditMenu"));
+    edit->Append(makeItem("EditUndo", "&Undo", "Ctrl+Z"));
+    edit->Append(makeItem("EditSeparator1", "-", nullptr));
+    edit->Append(makeItem("EditCut", "Cu&t", "Ctrl+X"));
+    edit->Append(makeItem("EditCopy", "&Copy", "Ctrl+C"));
+    edit->Append(makeItem("EditPaste", "&Paste", "Ctrl+V"));
+    edit->Append(makeItem("EditClear", "&Delete", ""));
+    edit->Append(makeItem("EditSeparator2", "-", nullptr));
+    edit->Append(makeItem("EditSelmectAll", "Select &All", "Ctrl+A"));
 }
 
 class MainMenuBar* MainMenuBar() {

@@ -27,14 +27,10 @@ void VentarisWindow::Event_Open() {
              Vec3DirXIncreaseCanvasC(), Vec3DirXOutLabelC(), ReverseOrderCheckBoxC()})
         c->Visible(false);
 
-    MagnitudeLabelD()->Bold(true);
-    MagnitudeOutLabelD()->Bold(true);
-    MagnitudeLabelD()->TextColor(RGB(0, 0, 255));
-    MagnitudeOutLabelD()->TextColor(RGB(0, 0, 255));
-    DirectionLabelD()->Bold(true);
-    DirectionOutLabelD()->Bold(true);
-    DirectionLabelD()->TextColor(RGB(0, 0, 255));
-    DirectionOutLabelD()->TextColor(RGB(0, 0, 255));
+    for (Label* l : {MagnitudeLabelD(), MagnitudeOutLabelD(), DirectionLabelD(), DirectionOutLabelD()}) {
+        l->Bold(true);
+        l->TextColor(RGB(0, 0, 255));
+    }
 
     CheckAnswerD = false;
     ShowHideVecotrInfoD(true, false, true, false);

@@ -2,6 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "app/VentarisWindow.h"
+#include "platform/Event.h"
 #include "ui/BigIdeasWindow.h"
 
 #include <QApplication>
@@ -76,13 +77,7 @@ void _Main() {
         _EarlyStartup();
         _LateStartup();
         // The application's Open event comes once the loop runs.
-        QTimer::singleShot(0, [] {
-            try {
-                App()->Event_Open();
-            } catch (const std::exception& e) {
-                ReportUnhandledError("Ventaris.Event_Open", e.what());
-            }
-        });
+        QTimer::singleShot(0, [] { detail::guarded("Ventaris.Event_Open", [] { App()->Event_Open(); }); });
         QApplication::exec();
     } catch (const std::exception& e) {
         _UnhandledException(e.what());

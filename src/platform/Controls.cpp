@@ -2,51 +2,33 @@
 
 #include "platform/Window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
-#include <QApplication>
-#include <algorithm>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleOption>
 #include <QTabBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
-QColor toQColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue, 255 - c.Alpha); }
 Color fromQColor(const QColor& c) {
     return Color{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                  static_cast<std::uint8_t>(c.blue()), 0};
 }
 
-std::int64_t asInt(const PropEntry& e) {
-    if (auto* v = std::get_if<std::int64_t>(&e.value)) return *v;
-    throw PropertySetError(e.key, "value is not an Integer");
-}
-bool asBool(const PropEntry& e) {
-    if (auto* v = std::get_if<bool>(&e.value)) return *v;
-    throw PropertySetError(e.key, "value is not a Boolean");
-}
-String asString(const PropEntry& e) {
-    if (auto* v = std::get_if<std::string>(&e.value)) return QString::fromStdString(*v);
-    throw PropertySetError(e.key, "value is not a String");
-}
-Color asColor(const PropEntry& e) {
-    if (auto* v = std::get_if<Color>(&e.value)) return *v;
-    throw PropertySetError(e.key, "value is not a Color");
-}
-double asSingle(const PropEntry& e) {
-    if (auto* v = std::get_if<Single>(&e.value)) return v->v;
-    throw PropertySetError(e.key, "value is not a Single");
+// The keys of the text style every control class keeps.
+bool isFontKey(const std::string& k) {
+    return k == "TextFont" || k == "TextSize" || k == "Bold" || k == "Italic" || k == "Underline";
 }
 
 // Rows stored as one text, separated by CR LF. A text that ends with CR LF
@@ -55,12 +37,6 @@ QStringList splitRows(const String& text) {
     QStringList rows = text.split(QStringLiteral("\r\n"));
     if (!rows.isEmpty() && rows.last().isEmpty()) rows.removeLast();
     return rows;
-}
-
-// A CR is a line break wherever a control shows text.
-QString shown(const String& text) {
-    QString s = text;
-    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
 }
 
 class CanvasWidget : public QWidget {
@@ -90,6 +66,11 @@ public:
     explicit TabPanelWidget(QWidget* parent) : QWidget(parent) {}
     QTabBar* bar = nullptr;
 
+    // The strip spans the panel's width at the height its tabs ask for.
+    void fitBar() {
+        if (bar) bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -97,9 +78,7 @@ protected:
         p.setPen(QColor(180, 180, 180));
         p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
     }
-    void resizeEvent(QResizeEvent*) override {
-        if (bar) bar->setGeometry(0, 0, width(), bar->sizeHint().height());
-    }
+    void resizeEvent(QResizeEvent*) override { fitBar(); }
 };
 
 // The side panels hold scroll bars only 50 pixels wide. Between their two
@@ -176,25 +155,27 @@ void Control::place() {
     if (widget_) widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_));
 }
 
-void Control::Left(int v) {
-    left_ = v;
+// A control moved from code keeps its new distances to the window's edges.
+void Control::moved() {
     place();
     Reanchor(window_->Width(), window_->Height());
+}
+
+void Control::Left(int v) {
+    left_ = v;
+    moved();
 }
 void Control::Top(int v) {
     top_ = v;
-    place();
-    Reanchor(window_->Width(), window_->Height());
+    moved();
 }
 void Control::Width(int v) {
     width_ = v;
-    place();
-    Reanchor(window_->Width(), window_->Height());
+    moved();
 }
 void Control::Height(int v) {
     height_ = v;
-    place();
-    Reanchor(window_->Width(), window_->Height());
+    moved();
 }
 
 void Control::Visible(bool v) {
@@ -256,28 +237,28 @@ void Control::applyFont(const String& font, double size, bool bold, bool italic,
 
 void Control::ApplyProperty(const PropEntry& e) {
     const std::string& k = e.key;
-    if (k == "Left") left_ = static_cast<int>(asInt(e)), place();
-    else if (k == "Top") top_ = static_cast<int>(asInt(e)), place();
-    else if (k == "Width") width_ = static_cast<int>(asInt(e)), place();
-    else if (k == "Height") height_ = static_cast<int>(asInt(e)), place();
-    else if (k == "LockLeft") LockLeft = asBool(e);
-    else if (k == "LockTop") LockTop = asBool(e);
-    else if (k == "LockRight") LockRight = asBool(e);
-    else if (k == "LockBottom") LockBottom = asBool(e);
-    else if (k == "TabPanelIndex") TabPanelIndex = asInt(e);
-    else if (k == "TabIndex") TabIndex = asInt(e);
-    else if (k == "Visible") visible_ = asBool(e);
-    else if (k == "Enabled") Enabled(asBool(e));
-    else if (k == "HelpTag") HelpTag(asString(e));
-    else if (k == "Transparent") Transparent = asBool(e);
-    else if (k == "InitialParent") InitialParent = asString(e);
-    else if (k == "TextFont") applyFont(asString(e), textSize_, bold_, italic_, underline_);
-    else if (k == "TextSize") applyFont(textFont_, asSingle(e), bold_, italic_, underline_);
-    else if (k == "Bold") applyFont(textFont_, textSize_, asBool(e), italic_, underline_);
-    else if (k == "Italic") applyFont(textFont_, textSize_, bold_, asBool(e), underline_);
-    else if (k == "Underline") applyFont(textFont_, textSize_, bold_, italic_, asBool(e));
+    if (k == "Left") left_ = static_cast<int>(IntegerValue(e)), place();
+    else if (k == "Top") top_ = static_cast<int>(IntegerValue(e)), place();
+    else if (k == "Width") width_ = static_cast<int>(IntegerValue(e)), place();
+    else if (k == "Height") height_ = static_cast<int>(IntegerValue(e)), place();
+    else if (k == "LockLeft") LockLeft = BooleanValue(e);
+    else if (k == "LockTop") LockTop = BooleanValue(e);
+    else if (k == "LockRight") LockRight = BooleanValue(e);
+    else if (k == "LockBottom") LockBottom = BooleanValue(e);
+    else if (k == "TabPanelIndex") TabPanelIndex = IntegerValue(e);
+    else if (k == "TabIndex") TabIndex = IntegerValue(e);
+    else if (k == "Visible") visible_ = BooleanValue(e);
+    else if (k == "Enabled") Enabled(BooleanValue(e));
+    else if (k == "HelpTag") HelpTag(StringValue(e));
+    else if (k == "Transparent") Transparent = BooleanValue(e);
+    else if (k == "InitialParent") InitialParent = StringValue(e);
+    else if (k == "TextFont") applyFont(StringValue(e), textSize_, bold_, italic_, underline_);
+    else if (k == "TextSize") applyFont(textFont_, SingleValue(e), bold_, italic_, underline_);
+    else if (k == "Bold") applyFont(textFont_, textSize_, BooleanValue(e), italic_, underline_);
+    else if (k == "Italic") applyFont(textFont_, textSize_, bold_, BooleanValue(e), underline_);
+    else if (k == "Underline") applyFont(textFont_, textSize_, bold_, italic_, BooleanValue(e));
     else if (k == "TabStop") {
-        if (widget_ && !asBool(e)) widget_->setFocusPolicy(Qt::NoFocus);
+        if (widget_ && !BooleanValue(e)) widget_->setFocusPolicy(Qt::NoFocus);
     }
     // Name is the registry's; the other keys (Index, AutoDeactivate, TextUnit,
     // DataSource, DataField ...) have no further meaning here.
@@ -314,19 +295,18 @@ String TabPanel::Caption(int index) const { return bar_->tabText(index); }
 void TabPanel::ApplyProperty(const PropEntry& e) {
     if (e.key == "TabDefinition") {
         while (bar_->count() > 0) bar_->removeTab(0);
-        for (const QString& row : splitRows(asString(e))) bar_->addTab(row);
-        bar_->setGeometry(0, 0, width_, bar_->sizeHint().height());
+        for (const QString& row : splitRows(StringValue(e))) bar_->addTab(row);
+        static_cast<TabPanelWidget*>(widget_.data())->fitBar();
     } else if (e.key == "Value") {
-        Value(asInt(e));
+        Value(IntegerValue(e));
     } else if (e.key == "HelpTag") {
         // Only the strip carries the tip, or it would show over every page.
-        helpTag_ = asString(e);
+        helpTag_ = StringValue(e);
         bar_->setToolTip(helpTag_);
-    } else if (e.key == "TextFont" || e.key == "TextSize" || e.key == "Bold" || e.key == "Italic" ||
-               e.key == "Underline") {
+    } else if (isFontKey(e.key)) {
         Control::ApplyProperty(e);
         bar_->setFont(widget_->font());
-        bar_->setGeometry(0, 0, width_, bar_->sizeHint().height());
+        static_cast<TabPanelWidget*>(widget_.data())->fitBar();
     } else {
         Control::ApplyProperty(e);
     }
@@ -349,7 +329,7 @@ void Canvas::Backdrop(std::shared_ptr<Picture> pic) {
 
 void Canvas::ApplyProperty(const PropEntry& e) {
     if (e.key == "AcceptFocus") {
-        if (widget_) widget_->setFocusPolicy(asBool(e) ? Qt::StrongFocus : Qt::NoFocus);
+        if (widget_) widget_->setFocusPolicy(BooleanValue(e) ? Qt::StrongFocus : Qt::NoFocus);
     } else {
         Control::ApplyProperty(e);
     }
@@ -398,13 +378,13 @@ void ScrollBar::PageStep(std::int64_t v) { bar_->setPageStep(static_cast<int>(v)
 
 void ScrollBar::ApplyProperty(const PropEntry& e) {
     const std::string& k = e.key;
-    if (k == "Value") Value(asInt(e));
-    else if (k == "Minimum") Minimum(asInt(e));
-    else if (k == "Maximum") Maximum(asInt(e));
-    else if (k == "LineStep") LineStep(asInt(e));
-    else if (k == "PageStep") PageStep(asInt(e));
-    else if (k == "LiveScroll") bar_->setTracking(asBool(e));
-    else if (k == "AcceptFocus") bar_->setFocusPolicy(asBool(e) ? Qt::StrongFocus : Qt::NoFocus);
+    if (k == "Value") Value(IntegerValue(e));
+    else if (k == "Minimum") Minimum(IntegerValue(e));
+    else if (k == "Maximum") Maximum(IntegerValue(e));
+    else if (k == "LineStep") LineStep(IntegerValue(e));
+    else if (k == "PageStep") PageStep(IntegerValue(e));
+    else if (k == "LiveScroll") bar_->setTracking(BooleanValue(e));
+    else if (k == "AcceptFocus") bar_->setFocusPolicy(BooleanValue(e) ? Qt::StrongFocus : Qt::NoFocus);
     else Control::ApplyProperty(e);
 }
 
@@ -420,7 +400,7 @@ Label::Label(Window* w) : Control(w, nullptr) {
 
 void Label::Caption(const String& v) {
     caption_ = v;
-    label_->setText(shown(v));
+    label_->setText(WithLineFeeds(v));
 }
 
 void Label::Bold(bool v) { applyFont(textFont_, textSize_, v, italic_, underline_); }
@@ -438,18 +418,18 @@ void Label::TextAlign(std::int64_t v) {
 
 void Label::restyle() {
     QPalette pal = label_->palette();
-    pal.setColor(QPalette::WindowText, toQColor(textColor_));
+    pal.setColor(QPalette::WindowText, ToQColor(textColor_));
     label_->setPalette(pal);
     label_->setAutoFillBackground(!Transparent);
 }
 
 void Label::ApplyProperty(const PropEntry& e) {
     const std::string& k = e.key;
-    if (k == "Text") Caption(asString(e));
-    else if (k == "TextAlign") TextAlign(asInt(e));
-    else if (k == "TextColor") TextColor(asColor(e));
-    else if (k == "Multiline") label_->setWordWrap(asBool(e));
-    else if (k == "Transparent") Transparent = asBool(e), restyle();
+    if (k == "Text") Caption(StringValue(e));
+    else if (k == "TextAlign") TextAlign(IntegerValue(e));
+    else if (k == "TextColor") TextColor(ColorValue(e));
+    else if (k == "Multiline") label_->setWordWrap(BooleanValue(e));
+    else if (k == "Transparent") Transparent = BooleanValue(e), restyle();
     else Control::ApplyProperty(e);
 }
 
@@ -490,9 +470,9 @@ void PopupMenu::ListIndex(std::int64_t v) { combo_->setCurrentIndex(static_cast<
 void PopupMenu::ApplyProperty(const PropEntry& e) {
     if (e.key == "InitialValue") {
         DeleteAllRows();
-        for (const QString& row : splitRows(asString(e))) AddRow(row);
+        for (const QString& row : splitRows(StringValue(e))) AddRow(row);
     } else if (e.key == "ListIndex") {
-        ListIndex(asInt(e));
+        ListIndex(IntegerValue(e));
     } else {
         Control::ApplyProperty(e);
     }
@@ -514,9 +494,9 @@ void CheckBox::Caption(const String& v) { box_->setText(v); }
 
 void CheckBox::ApplyProperty(const PropEntry& e) {
     const std::string& k = e.key;
-    if (k == "Caption") Caption(asString(e));
-    else if (k == "Value") Value(asBool(e));
-    else if (k == "State") Value(asInt(e) != 0);
+    if (k == "Caption") Caption(StringValue(e));
+    else if (k == "Value") Value(BooleanValue(e));
+    else if (k == "State") Value(IntegerValue(e) != 0);
     else Control::ApplyProperty(e);
 }
 
@@ -534,9 +514,9 @@ void PushButton::Push() { button_->click(); }
 
 void PushButton::ApplyProperty(const PropEntry& e) {
     const std::string& k = e.key;
-    if (k == "Caption") Caption(asString(e));
+    if (k == "Caption") Caption(StringValue(e));
     else if (k == "Default") {
-        default_ = asBool(e);
+        default_ = BooleanValue(e);
         // A default button outside a dialog: Return in the window presses it.
         button_->setAutoDefault(false);
         if (default_) button_->setShortcut(QKeySequence(Qt::Key_Return));
@@ -560,34 +540,30 @@ String TextArea::Text() const {
     return s.replace(QChar('\n'), QChar('\r'));
 }
 
-void TextArea::Text(const String& v) {
-    QString s = v;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    edit_->setPlainText(s.replace(QChar('\r'), QChar('\n')));
-}
+void TextArea::Text(const String& v) { edit_->setPlainText(WithLineFeeds(v)); }
 
 void TextArea::ApplyProperty(const PropEntry& e) {
     const std::string& k = e.key;
-    if (k == "Text") Text(asString(e));
+    if (k == "Text") Text(StringValue(e));
     else if (k == "TextColor") {
-        textColor_ = asColor(e);
-        edit_->setTextColor(toQColor(textColor_));
+        textColor_ = ColorValue(e);
+        edit_->setTextColor(ToQColor(textColor_));
         QPalette pal = edit_->palette();
-        pal.setColor(QPalette::Text, toQColor(textColor_));
+        pal.setColor(QPalette::Text, ToQColor(textColor_));
         edit_->setPalette(pal);
     } else if (k == "BackColor") {
-        backColor_ = asColor(e);
+        backColor_ = ColorValue(e);
         QPalette pal = edit_->palette();
-        pal.setColor(QPalette::Base, toQColor(backColor_));
+        pal.setColor(QPalette::Base, ToQColor(backColor_));
         edit_->setPalette(pal);
-    } else if (k == "ReadOnly") edit_->setReadOnly(asBool(e));
+    } else if (k == "ReadOnly") edit_->setReadOnly(BooleanValue(e));
     else if (k == "ScrollbarVertical")
-        edit_->setVerticalScrollBarPolicy(asBool(e) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit_->setVerticalScrollBarPolicy(BooleanValue(e) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     else if (k == "ScrollbarHorizontal")
-        edit_->setHorizontalScrollBarPolicy(asBool(e) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    else if (k == "Border") edit_->setFrameShape(asBool(e) ? QFrame::StyledPanel : QFrame::NoFrame);
-    else if (k == "AcceptTabs") edit_->setTabChangesFocus(!asBool(e));
-    else if (k == "TextFont" || k == "TextSize" || k == "Bold" || k == "Italic" || k == "Underline") {
+        edit_->setHorizontalScrollBarPolicy(BooleanValue(e) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    else if (k == "Border") edit_->setFrameShape(BooleanValue(e) ? QFrame::StyledPanel : QFrame::NoFrame);
+    else if (k == "AcceptTabs") edit_->setTabChangesFocus(!BooleanValue(e));
+    else if (isFontKey(k)) {
         Control::ApplyProperty(e);
         edit_->document()->setDefaultFont(edit_->font());
     } else Control::ApplyProperty(e);
@@ -646,7 +622,7 @@ void StyledText::Font(std::int64_t start, std::int64_t length, const String& v) 
 }
 
 void StyledText::TextColor(std::int64_t start, std::int64_t length, Color v) {
-    styleRange(area_->edit(), start, length, [v](QTextCharFormat& f) { f.setForeground(toQColor(v)); });
+    styleRange(area_->edit(), start, length, [v](QTextCharFormat& f) { f.setForeground(ToQColor(v)); });
 }
 
 bool StyledText::IsBold(std::int64_t pos) const { return formatAt(area_->edit(), pos).fontWeight() >= QFont::Bold; }

@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <vector>
 
-class QWidget;
 class QLabel;
 class QScrollBar;
 class QComboBox;
@@ -78,6 +77,7 @@ public:
 protected:
     Control(Window* window, QWidget* widget);
     void place();
+    void moved();
     void applyFont(const String& font, double size, bool bold, bool italic, bool underline);
 
     Window* window_;

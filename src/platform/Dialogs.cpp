@@ -48,9 +48,7 @@ void MsgBox(const String& text) {
         msgBoxHandler()(text);
         return;
     }
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), shown, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), WithLineFeeds(text), QMessageBox::Ok,
                     dialogParent());
     box.exec();
     // A box opened while a scroll bar was being dragged leaves it held.

@@ -8,14 +8,21 @@
 #include <QPen>
 
 namespace {
-QColor toQColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue, 255 - c.Alpha); }
 constexpr double kDefaultTextSize = 12;
+
+// Every drawing is antialiased, its text included.
+void setRenderHints(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+}
 
 String& pictureFolder() {
     static String folder;
     return folder;
 }
 }  // namespace
+
+QColor ToQColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue, 255 - c.Alpha); }
 
 QFont PlatformFont(const String& name, double size, bool bold, bool italic) {
     QString family = name;
@@ -32,15 +39,14 @@ QFont PlatformFont(const String& name, double size, bool bold, bool italic) {
 
 Graphics::Graphics(QPainter* painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {
-    painter_->setRenderHint(QPainter::Antialiasing, true);
-    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    setRenderHints(*painter_);
 }
 
 QFont Graphics::currentFont() const { return PlatformFont(TextFont, TextSize, Bold, Italic); }
 
 void Graphics::applyPen() {
-    QPen pen(toQColor(ForeColor));
-    pen.setWidthF(std::max(1.0, PenWidth));
+    QPen pen(ToQColor(ForeColor));
+    pen.setWidthF(penWidth());
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_->setPen(pen);
@@ -49,21 +55,27 @@ void Graphics::applyPen() {
 
 void Graphics::applyBrush() {
     painter_->setPen(Qt::NoPen);
-    painter_->setBrush(toQColor(ForeColor));
+    painter_->setBrush(ToQColor(ForeColor));
 }
 
 // Coordinates name pixels; a pen of width w covers the w pixels from the
 // coordinate rightward and downward, so its centre line lies w/2 further on.
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
     applyPen();
-    const double o = std::max(1.0, PenWidth) / 2.0;
+    const double o = penWidth() / 2.0;
     painter_->drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+}
+
+// An outline keeps its pen inside the box (x, y, w, h): the pen's centre line
+// runs half a pen width in from each edge.
+QRectF Graphics::outlineBox(double x, double y, double w, double h) const {
+    const double p = penWidth();
+    return QRectF(x + p / 2, y + p / 2, std::max(0.0, w - p), std::max(0.0, h - p));
 }
 
 void Graphics::DrawRect(double x, double y, double w, double h) {
     applyPen();
-    const double p = std::max(1.0, PenWidth);
-    painter_->drawRect(QRectF(x + p / 2, y + p / 2, std::max(0.0, w - p), std::max(0.0, h - p)));
+    painter_->drawRect(outlineBox(x, y, w, h));
 }
 
 void Graphics::FillRect(double x, double y, double w, double h) {
@@ -73,8 +85,7 @@ void Graphics::FillRect(double x, double y, double w, double h) {
 
 void Graphics::DrawOval(double x, double y, double w, double h) {
     applyPen();
-    const double p = std::max(1.0, PenWidth);
-    painter_->drawEllipse(QRectF(x + p / 2, y + p / 2, std::max(0.0, w - p), std::max(0.0, h - p)));
+    painter_->drawEllipse(outlineBox(x, y, w, h));
 }
 
 void Graphics::FillOval(double x, double y, double w, double h) {
@@ -84,7 +95,7 @@ void Graphics::FillOval(double x, double y, double w, double h) {
 
 void Graphics::DrawString(const String& text, double x, double y) {
     painter_->setFont(currentFont());
-    painter_->setPen(toQColor(ForeColor));
+    painter_->setPen(ToQColor(ForeColor));
     // Each CR starts a new line below the last.
     const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(QChar('\r'));
     const double step = QFontMetricsF(painter_->font()).lineSpacing();
@@ -108,7 +119,7 @@ void Graphics::DrawObject(const StringShape& shape, double x, double y) {
     painter_->rotate(shape.Rotation * 180.0 / M_PI);
     QFont f = PlatformFont(shape.TextFont, shape.TextSize, shape.Bold);
     painter_->setFont(f);
-    painter_->setPen(toQColor(shape.FillColor));
+    painter_->setPen(ToQColor(shape.FillColor));
     const double w = QFontMetricsF(f).horizontalAdvance(shape.Text);
     painter_->drawText(QPointF(-w / 2.0, 0), shape.Text);
     painter_->restore();
@@ -148,8 +159,7 @@ const QImage& Picture::Image() const {
         // Finish the drawing so far and keep drawing possible afterwards.
         painter_->end();
         painter_->begin(&image_);
-        painter_->setRenderHint(QPainter::Antialiasing, true);
-        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        setRenderHints(*painter_);
     }
     return image_;
 }

@@ -4,13 +4,19 @@
 
 #include "platform/Types.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
+#include <algorithm>
 #include <memory>
 
 class QPainter;
 class Picture;
 class StringShape;
+
+// The Qt colour of a stored colour (whose Alpha 0 is opaque).
+QColor ToQColor(const Color& c);
 
 // The font the platform uses for a stored font name at a size in logical
 // pixels. Every spelling of Helvetica maps to the installed metric twin.
@@ -52,6 +58,9 @@ public:
 
 private:
     QFont currentFont() const;
+    // The pen is never thinner than one pixel.
+    double penWidth() const { return std::max(1.0, PenWidth); }
+    QRectF outlineBox(double x, double y, double w, double h) const;
     void applyPen();
     void applyBrush();
 

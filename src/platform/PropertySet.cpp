@@ -69,7 +69,19 @@ const char* typeName(PropType t) {
     return "?";
 }
 
+template <typename T>
+const T& valueOf(const PropEntry& e, PropType t) {
+    if (auto* v = std::get_if<T>(&e.value)) return *v;
+    throw PropertySetError(e.key, std::string("value is not of type ") + typeName(t));
+}
+
 }  // namespace
+
+std::int64_t IntegerValue(const PropEntry& e) { return valueOf<std::int64_t>(e, PropType::Integer); }
+bool BooleanValue(const PropEntry& e) { return valueOf<bool>(e, PropType::Boolean); }
+String StringValue(const PropEntry& e) { return QString::fromStdString(valueOf<std::string>(e, PropType::String)); }
+Color ColorValue(const PropEntry& e) { return valueOf<Color>(e, PropType::Color); }
+float SingleValue(const PropEntry& e) { return valueOf<Single>(e, PropType::Single).v; }
 
 PropType KeyType(const std::string& key, bool isCheckBox) {
     auto it = keyTable().find(key);
@@ -85,60 +97,42 @@ QByteArray EncodePropertySet(const PropList& entries, bool isCheckBox) {
         PropType t = KeyType(e.key, isCheckBox);
         out.append(e.key.c_str());
         out.append(' ');
-        auto wrong = [&] {
-            return PropertySetError(e.key, std::string("value is not of type ") + typeName(t));
-        };
         switch (t) {
-            case PropType::Integer: {
-                auto* v = std::get_if<std::int64_t>(&e.value);
-                if (!v) throw wrong();
-                putLE<std::uint64_t>(out, static_cast<std::uint64_t>(*v));
+            case PropType::Integer:
+                putLE<std::uint64_t>(out, static_cast<std::uint64_t>(valueOf<std::int64_t>(e, t)));
                 break;
-            }
-            case PropType::Boolean: {
-                auto* v = std::get_if<bool>(&e.value);
-                if (!v) throw wrong();
-                out.append(static_cast<char>(*v ? 1 : 0));
+            case PropType::Boolean:
+                out.append(static_cast<char>(valueOf<bool>(e, t) ? 1 : 0));
                 break;
-            }
             case PropType::String: {
-                auto* v = std::get_if<std::string>(&e.value);
-                if (!v) throw wrong();
-                putLE<std::uint32_t>(out, static_cast<std::uint32_t>(v->size()));
-                out.append(v->data(), static_cast<qsizetype>(v->size()));
+                const std::string& v = valueOf<std::string>(e, t);
+                putLE<std::uint32_t>(out, static_cast<std::uint32_t>(v.size()));
+                out.append(v.data(), static_cast<qsizetype>(v.size()));
                 break;
             }
             case PropType::Color: {
-                auto* v = std::get_if<Color>(&e.value);
-                if (!v) throw wrong();
-                out.append(static_cast<char>(v->Blue));
-                out.append(static_cast<char>(v->Green));
-                out.append(static_cast<char>(v->Red));
-                out.append(static_cast<char>(v->Alpha));
+                const Color& v = valueOf<Color>(e, t);
+                out.append(static_cast<char>(v.Blue));
+                out.append(static_cast<char>(v.Green));
+                out.append(static_cast<char>(v.Red));
+                out.append(static_cast<char>(v.Alpha));
                 break;
             }
             case PropType::Single: {
-                auto* v = std::get_if<Single>(&e.value);
-                if (!v) throw wrong();
                 std::uint32_t bits;
-                std::memcpy(&bits, &v->v, 4);
+                std::memcpy(&bits, &valueOf<Single>(e, t).v, 4);
                 putLE<std::uint32_t>(out, bits);
                 break;
             }
             case PropType::Double: {
-                auto* v = std::get_if<double>(&e.value);
-                if (!v) throw wrong();
                 std::uint64_t bits;
-                std::memcpy(&bits, v, 8);
+                std::memcpy(&bits, &valueOf<double>(e, t), 8);
                 putLE<std::uint64_t>(out, bits);
                 break;
             }
-            case PropType::Enum: {
-                auto* v = std::get_if<EnumByte>(&e.value);
-                if (!v) throw wrong();
-                out.append(static_cast<char>(v->v));
+            case PropType::Enum:
+                out.append(static_cast<char>(valueOf<EnumByte>(e, t).v));
                 break;
-            }
             case PropType::IntegerOrBoolean: break;  // resolved by KeyType
         }
     }

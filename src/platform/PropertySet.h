@@ -50,6 +50,13 @@ private:
 // `Value` is Boolean in a check box's set and Integer otherwise.
 PropType KeyType(const std::string& key, bool isCheckBox);
 
+// The entry's value as the type named; PropertySetError when it holds another.
+std::int64_t IntegerValue(const PropEntry& e);
+bool BooleanValue(const PropEntry& e);
+String StringValue(const PropEntry& e);
+Color ColorValue(const PropEntry& e);
+float SingleValue(const PropEntry& e);
+
 // Writes the entries in the order given.
 QByteArray EncodePropertySet(const PropList& entries, bool isCheckBox);
 

@@ -42,6 +42,13 @@ inline Color CMY(double c, double m, double y) {
     return RGB((1.0 - c) * 255.0, (1.0 - m) * 255.0, (1.0 - y) * 255.0);
 }
 
+// The text with each CR (or CR LF) turned into the "\n" that Qt's widgets
+// break lines at.
+inline QString WithLineFeeds(const String& text) {
+    QString s = text;
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+}
+
 // The paragraph break of every explanation text: Chr(13).
 inline String Chr(int code) { return String(QChar(code)); }
 inline std::int64_t Len(const String& s) { return s.size(); }

@@ -40,17 +40,6 @@ std::map<std::string, Window*>& implicitWindows() {
     static std::map<std::string, Window*> m;
     return m;
 }
-
-QColor toQColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue); }
-
-std::int64_t asInt(const PropEntry& e) {
-    if (auto* v = std::get_if<std::int64_t>(&e.value)) return *v;
-    throw PropertySetError(e.key, "value is not an Integer");
-}
-bool asBool(const PropEntry& e) {
-    if (auto* v = std::get_if<bool>(&e.value)) return *v;
-    throw PropertySetError(e.key, "value is not a Boolean");
-}
 }  // namespace
 
 void ReportUnhandledError(const std::string& handler, const char* what) {
@@ -172,7 +161,7 @@ void Window::Title(const String& v) { widget_->setWindowTitle(v); }
 void Window::BackColor(Color c) {
     backColor_ = c;
     QPalette pal = content_->palette();
-    pal.setColor(QPalette::Window, toQColor(c));
+    pal.setColor(QPalette::Window, QColor(c.Red, c.Green, c.Blue));  // the ground is always opaque
     content_->setPalette(pal);
 }
 
@@ -239,14 +228,9 @@ void Window::_AddMenuHandler(const String& itemName, std::function<bool()> handl
 bool Window::ChooseMenuItem(const String& itemName) {
     auto it = menuHandlers_.find(itemName);
     if (it == menuHandlers_.end()) return false;
-    try {
-        return it->second();
-    } catch (const std::exception& e) {
-        ReportUnhandledError(itemName.toStdString(), e.what());
-    } catch (...) {
-        ReportUnhandledError(itemName.toStdString(), "unknown error");
-    }
-    return false;
+    bool handled = false;
+    detail::guarded(itemName.toStdString(), [&] { handled = it->second(); });
+    return handled;
 }
 
 void Window::_AddControl(const String& name, Control* control) {
@@ -266,15 +250,15 @@ Control* Window::_ControlByName(const String& name) const {
 
 void Window::applyWindowProperty(const PropEntry& e) {
     const std::string& k = e.key;
-    if (k == "Width") Width(static_cast<int>(asInt(e)));
-    else if (k == "Height") Height(static_cast<int>(asInt(e)));
-    else if (k == "MinWidth") MinWidth(static_cast<int>(asInt(e)));
-    else if (k == "MinHeight") MinHeight(static_cast<int>(asInt(e)));
-    else if (k == "MaxWidth") MaxWidth(static_cast<int>(asInt(e)));
-    else if (k == "MaxHeight") MaxHeight(static_cast<int>(asInt(e)));
-    else if (k == "Title") Title(QString::fromStdString(std::get<std::string>(e.value)));
-    else if (k == "BackColor") BackColor(std::get<Color>(e.value));
-    else if (k == "HasBackColor") content_->setAutoFillBackground(asBool(e));
+    if (k == "Width") Width(static_cast<int>(IntegerValue(e)));
+    else if (k == "Height") Height(static_cast<int>(IntegerValue(e)));
+    else if (k == "MinWidth") MinWidth(static_cast<int>(IntegerValue(e)));
+    else if (k == "MinHeight") MinHeight(static_cast<int>(IntegerValue(e)));
+    else if (k == "MaxWidth") MaxWidth(static_cast<int>(IntegerValue(e)));
+    else if (k == "MaxHeight") MaxHeight(static_cast<int>(IntegerValue(e)));
+    else if (k == "Title") Title(StringValue(e));
+    else if (k == "BackColor") BackColor(ColorValue(e));
+    else if (k == "HasBackColor") content_->setAutoFillBackground(BooleanValue(e));
     else if (k == "Visible") {
         // Shown when the window is first shown; nothing to do while building.
     } else if (k == "MinimizeButton" || k == "MaximizeButton" || k == "CloseButton") {
@@ -282,10 +266,10 @@ void Window::applyWindowProperty(const PropEntry& e) {
         Qt::WindowType flag = k == "MinimizeButton"   ? Qt::WindowMinimizeButtonHint
                               : k == "MaximizeButton" ? Qt::WindowMaximizeButtonHint
                                                       : Qt::WindowCloseButtonHint;
-        f.setFlag(flag, asBool(e));
+        f.setFlag(flag, BooleanValue(e));
         widget_->setWindowFlags(f);
     } else if (k == "MenuBarVisible") {
-        if (qMenuBar_) qMenuBar_->setVisible(asBool(e));
+        if (qMenuBar_) qMenuBar_->setVisible(BooleanValue(e));
     }
     // Frame, Composite, MacProcID, Placement, LiveResize, FullScreen,
     // FullScreenButton and Resizeable have no further meaning here: every

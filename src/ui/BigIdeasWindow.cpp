@@ -27,7 +27,7 @@ void BigIdeasWindow::CreateControls() { _CreateControls0(); }
 // building and its error goes to whoever is building the window.
 void BigIdeasWindow::_CreateControls0() {
     BuildControl(this, rowNamed("BigIdeasClosePushButton"));
-    Cast<PushButton>(_ControlByName(QStringLiteral("BigIdeasClosePushButton")))->Action = {
+    BigIdeasClosePushButton()->Action = {
         "BigIdeasClosePushButton_Action", [this](PushButton* s) { BigIdeasClosePushButton_Action(s); }};
     BuildControl(this, rowNamed("BigIdeasTextArea"));
 }

@@ -79,3 +79,18 @@ inline PropList operator+(PropList a, const PropList& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
+// A check box that starts ticked: its state and its value both say so.
+inline PropList Ticked() { return {P("State", 1), P("Value", true)}; }
+// The small italic caption ("Mag", "Dir") beside a step row.
+inline PropList SmallItalicCaption(const char* text, Color color) {
+    return {P("Text", text), P("TextColor", color), P("TextFont", "helvetica"), P("TextSize", Single{14.0f}),
+            P("Italic", true)};
+}
+// A page's logo canvas, 150 x 55, kept at the bottom of the page: it shows the
+// logo picture, and a click on it the page's "Big Ideas".
+inline ControlRow LogoCanvasRow(int place, const char* name, int left, int top, int page, int tabIndex) {
+    return {place, name, ControlClass::Canvas,
+            Box(left, top, 150, 55, page, tabIndex) +
+                PropList{P("LockTop", false), P("LockBottom", true), P("HelpTag", "Click for Big Ideas of Tab")},
+            true};
+}

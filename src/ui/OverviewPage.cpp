@@ -75,16 +75,20 @@ void VentarisWindow::IntroductionCanvas_Paint(Canvas* sender, Graphics& g) {
     // The credit line is written before the picture is fetched, so it shows
     // even when the picture cannot be loaded; a missing picture leaves the
     // canvas white.
-    if (IntroductionPopupMenu()->ListIndex() == 0) {
-        OverviewLabel()->Caption(String());
-        // Laid out by the canvas control's height, not the drawing's.
-        DrawPageLines(g, OverviewSummaryLines(sender->Height()));
-    } else if (IntroductionPopupMenu()->ListIndex() == 1) {
-        OverviewLabel()->Caption(WorldMapCredit());
-        if (auto map = Winkel_triple_projection_SWtrim()) g.DrawPicture(*map, 0, 0, W, H);
-    } else if (IntroductionPopupMenu()->ListIndex() == 2) {
-        OverviewLabel()->Caption(SatelliteImageCredit());
-        if (auto earth = robinson_1440July()) g.DrawPicture(*earth, 0, 0, W, H);
+    switch (IntroductionPopupMenu()->ListIndex()) {
+        case 0:
+            OverviewLabel()->Caption(String());
+            // Laid out by the canvas control's height, not the drawing's.
+            DrawPageLines(g, OverviewSummaryLines(sender->Height()));
+            break;
+        case 1:
+            OverviewLabel()->Caption(WorldMapCredit());
+            if (auto map = Winkel_triple_projection_SWtrim()) g.DrawPicture(*map, 0, 0, W, H);
+            break;
+        case 2:
+            OverviewLabel()->Caption(SatelliteImageCredit());
+            if (auto earth = robinson_1440July()) g.DrawPicture(*earth, 0, 0, W, H);
+            break;
     }
 }
 

@@ -15,9 +15,7 @@ const Color kBlue{0, 0, 255, 0};
 // The italic "Mag"/"Dir" caption beside a step row.
 ControlRow Caption(int place, const char* name, int top, int tabIndex, const char* text, Color color) {
     return {place, name, ControlClass::Label,
-            Box(791, top, 30, 20, kPage, tabIndex) + PropList{P("Text", text), P("TextColor", color),
-                                                              P("TextFont", "helvetica"), P("TextSize", Single{14.0f}),
-                                                              P("Italic", true)}};
+            Box(791, top, 30, 20, kPage, tabIndex) + SmallItalicCaption(text, color)};
 }
 }  // namespace
 
@@ -95,10 +93,7 @@ void AddAddingVectorsPageRows(std::vector<ControlRow>& rows) {
     rows.push_back(Caption(95, "V3XLabelC", 323, 47, "Dir", kBlue));
     rows.push_back({96, "ShowResultantCheckBoxC", ControlClass::CheckBox,
                     Box(720, 355, 170, 20, kPage, 48) + PropList{P("Caption", "Resultant Vector (R)")}});
-    rows.push_back({118, "QuillmoorCanvasC", ControlClass::Canvas,
-                    Box(807, 683, 150, 55, kPage, 49) + PropList{P("LockTop", false), P("LockBottom", true),
-                                                                 P("HelpTag", "Click for Big Ideas of Tab")},
-                    true});
+    rows.push_back(LogoCanvasRow(118, "QuillmoorCanvasC", 807, 683, kPage, 49));
     rows.push_back({122, "ReverseOrderCheckBoxC", ControlClass::CheckBox,
                     Box(720, 405, 200, 20, kPage, 50) + PropList{P("Caption", "Add in Reverse Order")}});
 }

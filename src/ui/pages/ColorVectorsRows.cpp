@@ -10,12 +10,6 @@ const Color kGreen{0, 175, 0, 0};
 const Color kGreenMag{0, 175, 39, 0};  // the green row's "Mag" is a shade bluer
 const Color kBlue{0, 0, 255, 0};
 
-// The small italic "Mag" caption of a step row.
-PropList MagCaption(Color color) {
-    return {P("Text", "Mag"), P("TextColor", color), P("TextFont", "helvetica"), P("TextSize", Single{14.0f}),
-            P("Italic", true)};
-}
-
 }  // namespace
 
 void AddColorVectorsPageRows(std::vector<ControlRow>& rows) {
@@ -26,7 +20,8 @@ void AddColorVectorsPageRows(std::vector<ControlRow>& rows) {
                         PropList{P("InitialValue", "Add Red-Green-Blue Vectors\r\nAdd Cyan-Magenta-Yellow Vectors")}});
 
     // Red row: Decrease, bar, Increase.
-    rows.push_back({99, "V1YLabelB", ControlClass::Label, Box(792, 91, 30, 20, kPage, 2) + MagCaption(kRed)});
+    rows.push_back({99, "V1YLabelB", ControlClass::Label,
+                    Box(792, 91, 30, 20, kPage, 2) + SmallItalicCaption("Mag", kRed)});
     rows.push_back({100, "Vec1LabelB", ControlClass::Label,
                     Box(721, 90, 75, 20, kPage, 3) + PropList{P("Text", "Red"), P("TextColor", kRed), P("Bold", true)}});
     rows.push_back({101, "Vec1MagYDecreaseCanvasB", ControlClass::Canvas, Box(826, 90, 20, 20, kPage, 4)});
@@ -40,7 +35,8 @@ void AddColorVectorsPageRows(std::vector<ControlRow>& rows) {
     rows.push_back({105, "Vec2MagYScrollBarB", ControlClass::ScrollBar,
                     Box(848, 130, 100, 16, kPage, 8) + PropList{P("Value", 100), P("Maximum", 200)}});
     rows.push_back({106, "Vec2MagYDecreaseCanvasB", ControlClass::Canvas, Box(826, 130, 20, 20, kPage, 9)});
-    rows.push_back({107, "V2YLabelB", ControlClass::Label, Box(792, 130, 30, 20, kPage, 10) + MagCaption(kGreenMag)});
+    rows.push_back({107, "V2YLabelB", ControlClass::Label,
+                    Box(792, 130, 30, 20, kPage, 10) + SmallItalicCaption("Mag", kGreenMag)});
     rows.push_back({108, "Vec2LabelB", ControlClass::Label,
                     Box(721, 130, 75, 20, kPage, 11) +
                         PropList{P("Text", "Green"), P("TextColor", kGreen), P("Bold", true)}});
@@ -50,7 +46,8 @@ void AddColorVectorsPageRows(std::vector<ControlRow>& rows) {
     rows.push_back({110, "Vec3MagYScrollBarB", ControlClass::ScrollBar,
                     Box(848, 170, 100, 16, kPage, 13) + PropList{P("Value", 150), P("Maximum", 200)}});
     rows.push_back({111, "Vec3MagYDecreaseCanvasB", ControlClass::Canvas, Box(826, 170, 20, 20, kPage, 14)});
-    rows.push_back({112, "V3YLabelB", ControlClass::Label, Box(792, 170, 30, 20, kPage, 15) + MagCaption(kBlue)});
+    rows.push_back({112, "V3YLabelB", ControlClass::Label,
+                    Box(792, 170, 30, 20, kPage, 15) + SmallItalicCaption("Mag", kBlue)});
     rows.push_back({113, "Vec3LabelB", ControlClass::Label,
                     Box(721, 170, 75, 20, kPage, 16) +
                         PropList{P("Text", "Blue"), P("TextColor", kBlue), P("Bold", true)}});
@@ -59,13 +56,10 @@ void AddColorVectorsPageRows(std::vector<ControlRow>& rows) {
                     Box(732, 235, 140, 20, kPage, 17) + PropList{P("Caption", "3D Color Space")}});
     rows.push_back({115, "ShowResultantCheckBoxB", ControlClass::CheckBox,
                     Box(732, 205, 140, 20, kPage, 18) +
-                        PropList{P("Caption", "Resultant Vector"), P("State", 1), P("Value", true)}});
+                        PropList{P("Caption", "Resultant Vector")} + Ticked()});
     rows.push_back({116, "ChallengeTextAreaB", ControlClass::TextArea,
                     Box(732, 301, 280, 369, kPage, 19) + PropList{P("Text", "")}});
-    rows.push_back({117, "QuillmoorCanvasB", ControlClass::Canvas,
-                    Box(802, 682, 150, 55, kPage, 20) + PropList{P("LockTop", false), P("LockBottom", true),
-                                                                 P("HelpTag", "Click for Big Ideas of Tab")},
-                    true});
+    rows.push_back(LogoCanvasRow(117, "QuillmoorCanvasB", 802, 682, kPage, 20));
     rows.push_back({119, "Vec1MagYOutLabelB", ControlClass::Label,
                     Box(972, 90, 50, 20, kPage, 21) + PropList{P("Text", "25%"), P("TextColor", kRed)}});
     rows.push_back({120, "Vec2MagYOutLabelB", ControlClass::Label,

@@ -23,10 +23,7 @@ void AddForcesPageRows(std::vector<ControlRow>& rows) {
                         PropList{P("InitialValue",
                                    "Explore Balanced Forces\r\nAre These Forces Balanced?\r\nModify Force to Balance All"),
                                  P("Transparent", true)}});
-    rows.push_back({26, "QuillmoorCanvasD", ControlClass::Canvas,
-                    Box(795, 686, 150, 55, kPage, 18) + PropList{P("LockTop", false), P("LockBottom", true),
-                                                                 P("HelpTag", "Click for Big Ideas of Tab")},
-                    true});
+    rows.push_back(LogoCanvasRow(26, "QuillmoorCanvasD", 795, 686, kPage, 18));
     rows.push_back({28, "MagnitudeOutLabelD", ControlClass::Label,
                     Box(974, 121, 50, 20, kPage, 20) + PropList{P("Text", "?"), P("Visible", false)}});
 

@@ -14,7 +14,7 @@ constexpr int kGlobalWinds = 7;
 // A check box of the side panels, ticked or not at start.
 ControlRow Option(int place, const char* name, PropList box, const char* caption, bool ticked) {
     PropList own = std::move(box) + PropList{P("Caption", caption)};
-    if (ticked) own = own + PropList{P("State", 1), P("Value", true)};
+    if (ticked) own = own + Ticked();
     return {place, name, ControlClass::CheckBox, own};
 }
 }  // namespace
@@ -22,10 +22,7 @@ ControlRow Option(int place, const char* name, PropList box, const char* caption
 void AddLastBatchRows(std::vector<ControlRow>& rows) {
     rows.push_back({151, "ChallengeTextAreaF", ControlClass::TextArea,
                     Box(732, 137, 280, 527, kGlobalWinds, 7) + PropList{P("Text", ""), P("TextFont", "Helveticaica")}});
-    rows.push_back({152, "QuillmoorCanvasF", ControlClass::Canvas,
-                    Box(797, 682, 150, 55, kGlobalWinds, 9) + PropList{P("LockTop", false), P("LockBottom", true),
-                                                                       P("HelpTag", "Click for Big Ideas of Tab")},
-                    true});
+    rows.push_back(LogoCanvasRow(152, "QuillmoorCanvasF", 797, 682, kGlobalWinds, 9));
     // The popup and the credit line stretch along the bottom of the page.
     rows.push_back({153, "IntroductionPopupMenu", ControlClass::PopupMenu,
                     Box(150, 681, 650, 20, kOverview, 3) +

@@ -10,10 +10,7 @@ void AddTabPanelAndOverviewRows(std::vector<ControlRow>& rows) {
                                    "Global Winds\r\nAbout")}});
     rows.push_back({6, "IntroductionCanvas", ControlClass::Canvas,
                     Box(31, 67, 962, 561, 1, 0) + PropList{P("LockLeft", true), P("LockBottom", true)}});
-    rows.push_back({25, "QuillmoorCanvas0", ControlClass::Canvas,
-                    Box(834, 663, 150, 55, 1, 2) + PropList{P("LockTop", false), P("LockBottom", true),
-                                                            P("HelpTag", "Click for Big Ideas of Tab")},
-                    true});
+    rows.push_back(LogoCanvasRow(25, "QuillmoorCanvas0", 834, 663, 1, 2));
 }
 
 void AddGlobalWindsAndAboutRows(std::vector<ControlRow>& rows) {

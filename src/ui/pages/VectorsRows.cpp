@@ -23,10 +23,7 @@ void AddVectorsPageRows(std::vector<ControlRow>& rows) {
                         PropList{P("Text", "Mag"), P("TextAlign", 0), P("TextColor", kBlue)}});
     rows.push_back({21, "magnitudeOutLabelA", ControlClass::Label,
                     Box(962, 121, 60, 20, kPage, 5) + PropList{P("Text", "4.0"), P("TextColor", kBlue)}});
-    rows.push_back({24, "QuillmoorCanvasA", ControlClass::Canvas,
-                    Box(845, 681, 150, 55, kPage, 6) + PropList{P("LockTop", false), P("LockBottom", true),
-                                                                P("HelpTag", "Click for Big Ideas of Tab")},
-                    true});
+    rows.push_back(LogoCanvasRow(24, "QuillmoorCanvasA", 845, 681, kPage, 6));
 
     rows.push_back({31, "directionScrollBarA", ControlClass::ScrollBar,
                     Box(883, 156, 50, 16, kPage, 8) + PropList{P("Value", 45), P("PageStep", 15)}});

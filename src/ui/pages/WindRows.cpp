@@ -25,10 +25,7 @@ void AddWindPageRows(std::vector<ControlRow>& rows) {
                     Box(725, 620, 85, 20, kPage, 5) + PropList{P("Text", "Height"), P("Visible", false)}});
     rows.push_back({20, "ZOutLabelE", ControlClass::Label,
                     Box(920, 620, 100, 20, kPage, 7) + PropList{P("Text", "1000 m"), P("Visible", false)}});
-    rows.push_back({27, "QuillmoorCanvasE", ControlClass::Canvas,
-                    Box(810, 683, 150, 55, kPage, 8) + PropList{P("LockTop", false), P("LockBottom", true),
-                                                                P("HelpTag", "Click for Big Ideas of Tab")},
-                    true});
+    rows.push_back(LogoCanvasRow(27, "QuillmoorCanvasE", 810, 683, kPage, 8));
     rows.push_back({30, "ChallengePopupMenuE", ControlClass::PopupMenu,
                     Box(754, 240, 250, 20, kPage, 9) +
                         PropList{P("InitialValue",
@@ -70,8 +67,8 @@ void AddWindPageRows(std::vector<ControlRow>& rows) {
     rows.push_back({130, "LatitudeScrollBarE", ControlClass::ScrollBar,
                     Box(836, 86, 60, 16, kPage, 2) + PropList{P("Value", 90)}});
     rows.push_back({131, "ShowWindCheckBoxE", ControlClass::CheckBox,
-                    Box(732, 185, 70, 20, kPage, 36) + PropList{P("Caption", "Wind"), P("TextFont", "helvetica"),
-                                                                P("State", 1), P("Value", true)}});
+                    Box(732, 185, 70, 20, kPage, 36) +
+                        PropList{P("Caption", "Wind"), P("TextFont", "helvetica")} + Ticked()});
     rows.push_back({132, "ShowPGFCheckBoxE", ControlClass::CheckBox,
                     Box(823, 185, 70, 20, kPage, 37) + PropList{P("Caption", "PGF"), P("TextFont", "helvetica")}});
     rows.push_back({143, "ShowFrictionCheckBoxE", ControlClass::CheckBox,
