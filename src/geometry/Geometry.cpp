@@ -1,5 +1,6 @@
 // The window's two geometry methods, shared by every section diagram.
 #include "app/VentarisWindow.h"
+#include "geometry/ArrowHead.h"
 #include "geometry/VectorGeometry.h"
 
 double VentarisWindow::CalculateTheta(double x, double y) { return BearingOf(x, y, DtR); }
@@ -11,4 +12,10 @@ void VentarisWindow::CalculateArrowHead(double theta) {
     aY1 = b.y1;
     aX2 = b.x2;
     aY2 = b.y2;
+}
+
+void DrawArrowHead(class VentarisWindow& w, Graphics& g, double tipX, double tipY, double bearing) {
+    w.CalculateArrowHead(bearing);
+    g.DrawLine(tipX, tipY, tipX - static_cast<double>(w.aX1), tipY - static_cast<double>(w.aY1));
+    g.DrawLine(tipX, tipY, tipX - static_cast<double>(w.aX2), tipY - static_cast<double>(w.aY2));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Bearing in degrees (clockwise from north: 0 north, 90 east, 180 south,
 // 270 west) of the vector with east component x and north component y.
@@ -12,6 +13,10 @@
 // gives 0. The result runs from 0 up to 360; 360 itself only when a tiny west
 // component rounds away against a northward one.
 double BearingOf(double x, double y, double dtr);
+
+// A bearing routine in the same convention, for computations that are handed
+// the window's own (CalculateTheta) or, in tests, BearingOf with a factor.
+using BearingFunction = std::function<double(double east, double north)>;
 
 // Pixel offsets (x right, y down) of the two barbs of an arrow head pointing
 // along `theta` degrees. A barb is drawn from the tip to the tip minus its

@@ -62,8 +62,8 @@ struct Frame {
     double forceScale = 0;  // pixels per N of force per cubic metre of air
     double lat = 0;
     double pgf = 0;
-    double rotationDays = 1.0;
-    double layerDepth = 1000.0;
+    double rotationDays = 1.0;  // this tab's planet turns at Earth's rate
+    double layerDepth = 1000.0; // metres of surface air layer
     // Ring tables of the wind locations, index 1 and 2.
     std::array<double, 3> ringRadius{0, 200000, 500000};
     std::array<int, 3> ringPoints{0, 4, 8};
@@ -345,7 +345,7 @@ void DrawWindLocation(Frame& f, Centre centre, int k, int j) {
                 Arrow(f, locationX, locationY, locationBearing, L);
             }
         }
-        if (w.Fc != 0 && speed > 0 && w.ShowCoriolisCheckBoxE()->Value() && locationLat != 0) {
+        if (w.Fc != 0 && w.ShowCoriolisCheckBoxE()->Value() && locationLat != 0) {
             d.SetColor(kCoriolis);
             const double side = locationLat > 0 ? windBearing + 90 : windBearing - 90;
             Arrow(f, locationX, locationY, side + locationBearing,
@@ -356,7 +356,7 @@ void DrawWindLocation(Frame& f, Centre centre, int k, int j) {
             Arrow(f, locationX, locationY, locationBearing + windBearing + 180,
                   speed * speed * Cd / f.layerDepth * w.Density * f.forceScale);
         }
-        if (speed > 0 && w.ShowCentrifugalCheckBoxE()->Value()) {
+        if (w.ShowCentrifugalCheckBoxE()->Value()) {
             d.SetColor(kCentrifugal);
             Arrow(f, locationX, locationY, locationBearing, speed * speed / R * w.Density * f.forceScale);
         }
@@ -466,8 +466,6 @@ void DrawWindForcesDiagramOn(class VentarisWindow& w, WindDrawing& d, int width,
 
     w.Cd = w.FrictionScrollBarE()->Value() / 500.0;
     f.lat = (180 - w.LatitudeScrollBarE()->Value()) / 2.0;
-    f.rotationDays = 1.0;
-    f.layerDepth = 1000.0;
     f.pgf = w.PGFScrollBarE()->Value() / 10.0;
 
     if (w.WindPopupMenuE()->ListIndex() == 0)

@@ -4,6 +4,7 @@
 // The diagram itself is in WindDiagram.cpp, the texts in WindTexts.cpp.
 #include "app/VentarisWindow.h"
 #include "platform/Format.h"
+#include "sections/ExplanationText.h"
 #include "ui/BigIdeasWindow.h"
 #include "wind/WindModel.h"
 #include "wind/WindTexts.h"
@@ -106,12 +107,8 @@ void VentarisWindow::WindPopupMenuE_Change(PopupMenu* sender) {
 void VentarisWindow::ChallengePopupMenuE_Change(PopupMenu* sender) { InfoTextE(); }
 
 void VentarisWindow::InfoTextE() {
-    ::StyledText st = ChallengeTextAreaE()->StyledText();
     const String text = WindExplanationText(WindPopupMenuE()->ListIndex(), ChallengePopupMenuE()->ListIndex(), CR);
-    st.Text(text);
-    st.Size(0, Len(text), 18);
-    st.TextColor(0, Len(text), RGB(100, 100, 100));
-    st.Font(0, Len(text), QStringLiteral("Helvetica"));
+    ShowExplanationText(ChallengeTextAreaE(), text);
 }
 
 // The logo: the selected challenge's question and answer, then the tab's

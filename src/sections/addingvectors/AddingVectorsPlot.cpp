@@ -2,6 +2,7 @@
 // One routine rebuilds it from the tab's controls on a Graphics of any size;
 // the canvas paints with it and Save Diagram draws it into its picture.
 #include "app/VentarisWindow.h"
+#include "geometry/ArrowHead.h"
 #include "geometry/PlotGrid.h"
 #include "sections/addingvectors/VectorSum.h"
 
@@ -73,11 +74,7 @@ void VentarisWindow::DrawAddingVectorsPlot(Graphics& g, int width, int height) {
     const double s = pixelsPerUnit;
     auto px = [&](double east) { return cx + east * s; };
     auto py = [&](double north) { return cy - north * s; };
-    auto head = [&](double tx, double ty, double bearing) {
-        CalculateArrowHead(bearing);
-        g.DrawLine(tx, ty, tx - aX1, ty - aY1);
-        g.DrawLine(tx, ty, tx - aX2, ty - aY2);
-    };
+    auto head = [&](double tx, double ty, double bearing) { DrawArrowHead(*this, g, tx, ty, bearing); };
     auto fifthGrey = [](std::int64_t i) { return i % 5 == 0 ? kLabelGrey : kGridGrey; };
 
     auto polarGrid = [&] {

@@ -4,6 +4,7 @@
 // state lives in its controls; every change ends in a redraw of the plot.
 #include "app/VentarisWindow.h"
 #include "platform/Rnd.h"
+#include "sections/ExplanationText.h"
 #include "sections/addingvectors/AddingVectorsPanel.h"
 
 #include <array>
@@ -21,17 +22,19 @@ void writeReadout(class VentarisWindow* w, ScrollBar* bar, Label* readout, bool 
 struct VectorRow {
     ScrollBar* bar;
     Label* readout;
+    Label* caption;
     bool dirXRow;
 };
 
-// The six step rows in the order the random vectors are drawn.
+// The six step rows, in the order their ranges are set and the random
+// vectors drawn.
 std::array<VectorRow, 6> vectorRows(class VentarisWindow* w) {
-    return {{{w->Vec1MagYScrollBarC(), w->Vec1MagYOutLabelC(), false},
-             {w->Vec1DirXScrollBarC(), w->Vec1DirXOutLabelC(), true},
-             {w->Vec2MagYScrollBarC(), w->Vec2MagYOutLabelC(), false},
-             {w->Vec2DirXScrollBarC(), w->Vec2DirXOutLabelC(), true},
-             {w->Vec3MagYScrollBarC(), w->Vec3MagYOutLabelC(), false},
-             {w->Vec3DirXScrollBarC(), w->Vec3DirXOutLabelC(), true}}};
+    return {{{w->Vec1MagYScrollBarC(), w->Vec1MagYOutLabelC(), w->V1YLabelC(), false},
+             {w->Vec1DirXScrollBarC(), w->Vec1DirXOutLabelC(), w->V1XLabelC(), true},
+             {w->Vec2MagYScrollBarC(), w->Vec2MagYOutLabelC(), w->V2YLabelC(), false},
+             {w->Vec2DirXScrollBarC(), w->Vec2DirXOutLabelC(), w->V2XLabelC(), true},
+             {w->Vec3MagYScrollBarC(), w->Vec3MagYOutLabelC(), w->V3YLabelC(), false},
+             {w->Vec3DirXScrollBarC(), w->Vec3DirXOutLabelC(), w->V3XLabelC(), true}}};
 }
 }  // namespace
 
@@ -97,18 +100,10 @@ void VentarisWindow::HowAddPopupMenuC_Change(PopupMenu* sender) {
 void VentarisWindow::MagDirComponentsPopupMenuC_Change(PopupMenu* sender) {
     InputModeSettings m;
     if (InputModeSettingsOf(MagDirComponentsPopupMenuC()->ListIndex(), m)) {
-        Vec1MagYScrollBarC()->Maximum(m.magYMaximum);
-        Vec1DirXScrollBarC()->Maximum(m.dirXMaximum);
-        Vec2MagYScrollBarC()->Maximum(m.magYMaximum);
-        Vec2DirXScrollBarC()->Maximum(m.dirXMaximum);
-        Vec3MagYScrollBarC()->Maximum(m.magYMaximum);
-        Vec3DirXScrollBarC()->Maximum(m.dirXMaximum);
-        V1YLabelC()->Caption(m.magYCaption);
-        V1XLabelC()->Caption(m.dirXCaption);
-        V2YLabelC()->Caption(m.magYCaption);
-        V2XLabelC()->Caption(m.dirXCaption);
-        V3YLabelC()->Caption(m.magYCaption);
-        V3XLabelC()->Caption(m.dirXCaption);
+        for (const VectorRow& row : vectorRows(this)) {
+            row.bar->Maximum(row.dirXRow ? m.dirXMaximum : m.magYMaximum);
+            row.caption->Caption(row.dirXRow ? m.dirXCaption : m.magYCaption);
+        }
         ShowPolarCheckBoxC()->Value(m.polarGrid);
         ShowRectangularCheckBoxC()->Value(m.rectangularGrid);
     }
@@ -143,11 +138,7 @@ void VentarisWindow::ShowPolarCheckBoxC_Action(CheckBox* sender) { VectorsFromOr
 void VentarisWindow::ShowRectangularCheckBoxC_Action(CheckBox* sender) { VectorsFromOriginCheckBoxC_Action(sender); }
 
 void VentarisWindow::InfoTextC() {
-    ::StyledText st = ChallengeTextAreaC()->StyledText();
     const String text = AddingVectorsExplanation(HowAddPopupMenuC()->ListIndex(),
                                                  MagDirComponentsPopupMenuC()->ListIndex(), CR);
-    st.Text(text);
-    st.Size(0, Len(text), 18);
-    st.TextColor(0, Len(text), RGB(100, 100, 100));
-    st.Font(0, Len(text), QStringLiteral("Helvetica"));
+    ShowExplanationText(ChallengeTextAreaC(), text);
 }

@@ -5,11 +5,11 @@
 // colours. The plot routine draws what these give; tests call them directly.
 #pragma once
 
+#include "geometry/VectorGeometry.h"
 #include "platform/Types.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 // Rows of the input-mode popup.
@@ -48,7 +48,6 @@ constexpr int kResultant = 4;
 // hold tenths offset by 100. Any other input mode leaves every vector at 0.
 // The resultant is always the sum of the components. `dtr` is the window's
 // degrees-to-radians factor; `bearing` gives the bearing of (east, north).
-using BearingFunction = std::function<double(double east, double north)>;
 VectorSum SumVectors(const VectorInputs& in, double dtr, const BearingFunction& bearing);
 // The same with the shared bearing geometry.
 VectorSum SumVectors(const VectorInputs& in, double dtr);

@@ -2,17 +2,10 @@
 // three intensities add up tail to tip to the mixed colour. The canvas's Paint
 // and Save Diagram both draw it, each at the size of its own surface.
 #include "app/VentarisWindow.h"
+#include "geometry/ArrowHead.h"
 #include "sections/colorvectors/ColorMix.h"
 
 namespace {
-
-// Draws the two barbs of an arrow head at the end point (ex, ey) for an arrow
-// of the given bearing, in the current colour and pen width.
-void DrawArrowHead(class VentarisWindow& w, Graphics& g, double ex, double ey, double bearing) {
-    w.CalculateArrowHead(bearing);
-    g.DrawLine(ex, ey, ex - static_cast<double>(w.aX1), ey - static_cast<double>(w.aY1));
-    g.DrawLine(ex, ey, ex - static_cast<double>(w.aX2), ey - static_cast<double>(w.aY2));
-}
 
 // One arrow: its shaft, then its head at the end.
 void DrawArrow(class VentarisWindow& w, Graphics& g, const PointD& from, const PointD& to, double bearing) {
@@ -203,34 +196,26 @@ void VentarisWindow::DrawColorVectorDiagram(Graphics& g, int width, int height) 
         g.PenWidth = 3;
         const bool reverse = ReverseOrderCheckBoxB()->Value();
         const ComponentChain chain = ComputeComponentChain(f, in, reverse);
-        if (!reverse) {
-            if (in.h > 0) {
-                g.ForeColor = FirstComponentColor(space, in);
-                DrawArrow(*this, g, origin, chain.P1, kFirstAxisBearing);
-            }
-            if (in.m > 0) {
-                g.ForeColor = SecondComponentColor(space, in);
-                DrawArrow(*this, g, chain.P1, chain.P2, kSecondAxisBearing);
-            }
-            if (in.o > 0) {
-                g.ForeColor = ThirdComponentColor(space, in);
-                DrawArrow(*this, g, chain.P2, tip, kRecedingAxisBearing);
-            }
-        } else {
-            if (in.o > 0) {
-                g.ForeColor = ThirdComponentColor(space, in);
-                DrawArrow(*this, g, origin, chain.P1, kRecedingAxisBearing);
-            }
-            if (in.m > 0) {
-                g.ForeColor = SecondComponentColor(space, in);
-                DrawArrow(*this, g, chain.P1, chain.P2, kSecondAxisBearing);
-            }
-            if (in.h > 0) {
-                g.ForeColor = FirstComponentColor(space, in);
-                DrawArrow(*this, g, chain.P2, tip, kFirstAxisBearing);
-            }
-            // In reverse order the resultant lies on top of the components.
-            if (ShowResultantCheckBoxB()->Value()) drawResultant();
+        struct Component {
+            double intensity;
+            Color color;
+            double bearing;
+        };
+        const Component components[3] = {
+            {in.h, FirstComponentColor(space, in), kFirstAxisBearing},
+            {in.m, SecondComponentColor(space, in), kSecondAxisBearing},
+            {in.o, ThirdComponentColor(space, in), kRecedingAxisBearing},
+        };
+        // Tail to tip: origin -> P1 -> P2 -> tip, the first component first or,
+        // in reverse order, the third; a component of no intensity is skipped.
+        const PointD stops[4] = {origin, chain.P1, chain.P2, tip};
+        for (int step = 0; step < 3; ++step) {
+            const Component& c = components[reverse ? 2 - step : step];
+            if (!(c.intensity > 0)) continue;
+            g.ForeColor = c.color;
+            DrawArrow(*this, g, stops[step], stops[step + 1], c.bearing);
         }
+        // In reverse order the resultant lies on top of the components.
+        if (reverse && ShowResultantCheckBoxB()->Value()) drawResultant();
     }
 }

@@ -2,6 +2,7 @@
 // bars' read-outs, the option check boxes and the explanation text. The tab's
 // state lives in its controls; every change ends in a redraw of the diagram.
 #include "app/VentarisWindow.h"
+#include "sections/ExplanationText.h"
 #include "sections/colorvectors/ColorMix.h"
 
 void VentarisWindow::ColorSpacePopupMenuB_Change(PopupMenu* sender) {
@@ -56,12 +57,8 @@ void VentarisWindow::ShowComponentsCheckBoxB_Action(CheckBox* sender) {
 }
 
 void VentarisWindow::InfoTextB() {
-    ::StyledText st = ChallengeTextAreaB()->StyledText();
     ColorSpace space;
     String text;
     if (ColorSpaceOfRow(ColorSpacePopupMenuB()->ListIndex(), space)) text = ColorVectorsExplanation(space, CR);
-    st.Text(text);
-    st.Size(0, Len(text), 18);
-    st.TextColor(0, Len(text), RGB(100, 100, 100));
-    st.Font(0, Len(text), QStringLiteral("Helvetica"));
+    ShowExplanationText(ChallengeTextAreaB(), text);
 }

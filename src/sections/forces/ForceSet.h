@@ -3,6 +3,7 @@
 // diagram's scale, the drag mapping and the verdicts.
 #pragma once
 
+#include "geometry/VectorGeometry.h"
 #include "platform/Types.h"
 
 #include <array>
@@ -20,8 +21,6 @@ struct ForceSet {
     std::array<double, 6> y{};
 };
 
-// The bearing of the vector (east, north), 0 to 360, 0 for the zero vector.
-using BearingFunction = std::function<double(double east, double north)>;
 // A uniform random number in [0, 1).
 using RandomFunction = std::function<double()>;
 

@@ -2,6 +2,7 @@
 // on a polar grid, with a table of magnitudes and bearings under it and, when
 // the answer shows, a table of components and the resultant.
 #include "app/VentarisWindow.h"
+#include "geometry/ArrowHead.h"
 #include "platform/Format.h"
 #include "sections/forces/ForceSet.h"
 #include "sections/forces/ForcesVerdict.h"
@@ -102,11 +103,7 @@ String VentarisWindow::DrawBalancedForcesDiagram(Graphics& g, int width, int hei
         const double tx = centerX + fX[j] * k;
         const double ty = centerY - fY[j] * k;
         g.DrawLine(centerX, centerY, tx, ty);
-        if (fMagnitude[j] > 0) {
-            CalculateArrowHead(fTheta[j]);
-            g.DrawLine(tx, ty, tx - aX1, ty - aY1);
-            g.DrawLine(tx, ty, tx - aX2, ty - aY2);
-        }
+        if (fMagnitude[j] > 0) DrawArrowHead(*this, g, tx, ty, fTheta[j]);
     };
     if (scale.usable())
         for (int j = 1; j <= n; ++j) drawArrow(j);

@@ -1,5 +1,6 @@
 // The explanation text of the "Forces" tab, for each mode and number of forces.
 #include "app/VentarisWindow.h"
+#include "sections/ExplanationText.h"
 #include "sections/forces/ForcesWindow.h"
 
 #include <QStringList>
@@ -49,9 +50,5 @@ void VentarisWindow::InfoTextD() {
     }
 
     const String text = paragraphs.join(CR + CR);
-    ::StyledText st = ChallengeTextAreaD()->StyledText();
-    st.Text(text);
-    st.Size(0, Len(text), 18);
-    st.TextColor(0, Len(text), RGB(100, 100, 100));
-    st.Font(0, Len(text), QStringLiteral("Helvetica"));
+    ShowExplanationText(ChallengeTextAreaD(), text);
 }

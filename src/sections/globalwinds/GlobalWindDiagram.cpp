@@ -2,6 +2,7 @@
 // wind at 18 latitudes drawn as three identical columns of arrows, and beside
 // it the strip of the six circulation cells with their sense of circulation.
 #include "app/VentarisWindow.h"
+#include "geometry/ArrowHead.h"
 #include "platform/Format.h"
 #include "sections/globalwinds/GlobalWindLayout.h"
 #include "sections/globalwinds/PressureBelts.h"
@@ -20,8 +21,7 @@ DiagramLayout MakeDiagramLayout(int width, int height) {
     L.latitudeScale = (H - 2 * DiagramLayout::kTopMargin) / 180;
     L.columnSpacing = (W - DiagramLayout::kSideMargin - DiagramLayout::kRightSpace) / 3.5;
     L.arrowScale = Trunc(std::min(L.columnSpacing, L.latitudeScale));
-    const int latitudes[3] = {90, 60, 30};
-    for (int i = 0; i < 3; ++i) L.lineOffset[i] = Trunc(latitudes[i] * L.latitudeScale);
+    for (int i = 0; i < 3; ++i) L.lineOffset[i] = Trunc(DiagramLayout::kLineLatitudes[i] * L.latitudeScale);
     return L;
 }
 
@@ -69,13 +69,13 @@ void VentarisWindow::DrawGlobalWindDiagram(Graphics& g, int width, int height) {
     const double lineRight = W - DiagramLayout::kRightSpace;
     g.ForeColor = RGB(175, 175, 175);
     g.PenWidth = 1;
-    const int latitudes[3] = {90, 60, 30};
     for (int i = 0; i < 3; ++i) {
         const double o = static_cast<double>(L.lineOffset[i]);
+        const String latitude = Str(DiagramLayout::kLineLatitudes[i]);
         g.DrawLine(lineLeft, centerY - o, lineRight, centerY - o);
-        g.DrawString(Str(latitudes[i]) + QStringLiteral("ºN"), 20, centerY - o + 8);
+        g.DrawString(latitude + QStringLiteral("ºN"), 20, centerY - o + 8);
         g.DrawLine(lineLeft, centerY + o, lineRight, centerY + o);
-        g.DrawString(Str(latitudes[i]) + QStringLiteral("ºS"), 20, centerY + o + 8);
+        g.DrawString(latitude + QStringLiteral("ºS"), 20, centerY + o + 8);
     }
     g.DrawLine(lineLeft, centerY, lineRight, centerY);
     g.DrawString(QStringLiteral("0º"), 30, centerY + 8);
@@ -104,9 +104,7 @@ void VentarisWindow::DrawGlobalWindDiagram(Graphics& g, int width, int height) {
             const double tipX = x0 + dx;
             const double tipY = y0 - dy;
             g.DrawLine(x0, y0, tipX, tipY);
-            CalculateArrowHead(wind.bearing);
-            g.DrawLine(tipX, tipY, tipX - aX1, tipY - aY1);
-            g.DrawLine(tipX, tipY, tipX - aX2, tipY - aY2);
+            DrawArrowHead(*this, g, tipX, tipY, wind.bearing);
         }
     });
 
@@ -115,11 +113,7 @@ void VentarisWindow::DrawGlobalWindDiagram(Graphics& g, int width, int height) {
     g.PenWidth = 3;
     g.ForeColor = RGB(0, 0, 255);
     const double stripLeft = W - kStripFromRight;
-    auto chevron = [&](double x, double y, double bearing) {
-        CalculateArrowHead(bearing);
-        g.DrawLine(x, y, x - aX1, y - aY1);
-        g.DrawLine(x, y, x - aX2, y - aY2);
-    };
+    auto chevron = [&](double x, double y, double bearing) { DrawArrowHead(*this, g, x, y, bearing); };
     for (int k = 1; k <= kCellCount; ++k) {
         const double span = belts.boundary[k - 1] - belts.boundary[k] - 2;  // 1 degree inside each boundary
         const double cellWidth = kCellWidthUnit * belts.height[k - 1];

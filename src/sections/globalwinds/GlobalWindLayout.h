@@ -16,7 +16,9 @@ struct DiagramLayout {
     double latitudeScale = 0;      // pixels per degree of latitude
     double columnSpacing = 0;      // between neighbouring arrow columns
     std::int64_t arrowScale = 0;   // pixels of arrow per m/s
-    // Offsets from the equator of the lines at 90, 60 and 30 degrees.
+    // The latitudes of the lines drawn on each side of the equator, and their
+    // offsets from it.
+    static constexpr std::array<int, 3> kLineLatitudes{90, 60, 30};
     std::array<std::int64_t, 3> lineOffset{};
 
     // y of a latitude (degrees, north positive).

@@ -3,6 +3,7 @@
 // diagram and the text are rebuilt from the two controls.
 #include "app/VentarisWindow.h"
 #include "platform/Format.h"
+#include "sections/ExplanationText.h"
 #include "sections/globalwinds/GlobalWindsTexts.h"
 #include "sections/globalwinds/PressureBelts.h"
 
@@ -22,10 +23,6 @@ void VentarisWindow::RotationScrollBarF_ValueChanged(ScrollBar* sender) {
 }
 
 void VentarisWindow::InfoTextF() {
-    ::StyledText st = ChallengeTextAreaF()->StyledText();
     const String text = globalwinds::SeasonExplanation(SeasonPopupMenuf()->ListIndex()).join(CR + CR);
-    st.Text(text);
-    st.Size(0, Len(text), 18);
-    st.TextColor(0, Len(text), RGB(100, 100, 100));
-    st.Font(0, Len(text), QStringLiteral("Helvetica"));
+    ShowExplanationText(ChallengeTextAreaF(), text);
 }

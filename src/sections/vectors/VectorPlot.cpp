@@ -2,6 +2,7 @@
 // current view and mode, and the vector on top. One routine draws it on any
 // Graphics; the canvas's Paint and Save Diagram both use it.
 #include "app/VentarisWindow.h"
+#include "geometry/ArrowHead.h"
 #include "geometry/PlotGrid.h"
 #include "sections/vectors/VectorPlotModel.h"
 
@@ -41,13 +42,6 @@ void drawPolarGrid(Graphics& g, double cx, double cy, double R, double dtr) {
     DrawSquarePolarGrid(g, cx, cy, R, 10, dtr, kDarkGrid, kLightGrid);
 }
 
-// The two barbs of a head at the tip, for the bearing; the colour and pen in force.
-void drawHead(class VentarisWindow* w, Graphics& g, double tx, double ty, double bearing) {
-    w->CalculateArrowHead(bearing);
-    g.DrawLine(tx, ty, tx - static_cast<double>(w->aX1), ty - static_cast<double>(w->aY1));
-    g.DrawLine(tx, ty, tx - static_cast<double>(w->aX2), ty - static_cast<double>(w->aY2));
-}
-
 // The answer's construction: ring labels, direction line and label, and the
 // north and east components as arrows from the centre to the vector's tip.
 void drawConstruction(class VentarisWindow* w, Graphics& g, const VectorPlotModel& md, std::int64_t view) {
@@ -65,7 +59,6 @@ void drawConstruction(class VentarisWindow* w, Graphics& g, const VectorPlotMode
             h = R * std::sin(45 * dtr);
             k = R * std::cos(45 * dtr);
         }
-        g.ForeColor = kBlue;
         g.DrawString(QStringLiteral("10"), cx + h, cy + k);
         g.DrawString(QStringLiteral("10"), cx - h, cy - k);
     }
@@ -78,12 +71,12 @@ void drawConstruction(class VentarisWindow* w, Graphics& g, const VectorPlotMode
     g.ForeColor = kRed;
     g.PenWidth = 3;
     g.DrawLine(cx, cy, cx, cy - md.n);
-    if (md.n != 0 && md.m > 0) drawHead(w, g, cx, cy - md.n, md.n > 0 ? 0 : 180);
+    if (md.n != 0 && md.m > 0) DrawArrowHead(*w, g, cx, cy - md.n, md.n > 0 ? 0 : 180);
 
     g.ForeColor = kGreen;
     g.PenWidth = 3;
     g.DrawLine(cx, cy - md.n, cx + md.e, cy - md.n);
-    if (md.e != 0 && md.m > 0) drawHead(w, g, cx + md.e, cy - md.n, md.e > 0 ? 90 : 270);
+    if (md.e != 0 && md.m > 0) DrawArrowHead(*w, g, cx + md.e, cy - md.n, md.e > 0 ? 90 : 270);
 }
 
 void drawAxisLabels(Graphics& g, const VectorPlotModel& md) {
@@ -146,20 +139,12 @@ void VentarisWindow::DrawVectorPlot(Graphics& g, int width, int height) {
 
     if (in.view >= 0) {
         drawAxisLabels(g, md);
-        if (in.view == 0) {
-            if (md.construction) drawConstruction(this, g, md, in.view);
-            drawRow(g, md.northRow);
-            drawRow(g, md.eastRow);
-            drawRow(g, md.magnitudeRow);
-            drawRow(g, md.directionRow);
-        } else {
-            if (md.construction) drawConstruction(this, g, md, in.view);
-            drawRow(g, md.magnitudeRow);
-            drawRow(g, md.directionRow);
-            // The component rows of views 1 and 2, in every state.
-            drawRow(g, md.northRow);
-            drawRow(g, md.eastRow);
-        }
+        if (md.construction) drawConstruction(this, g, md, in.view);
+        // The rows stand apart in the value column: their order does not matter.
+        drawRow(g, md.magnitudeRow);
+        drawRow(g, md.directionRow);
+        drawRow(g, md.northRow);
+        drawRow(g, md.eastRow);
     }
 
     if (md.m > 0) {
@@ -167,7 +152,7 @@ void VentarisWindow::DrawVectorPlot(Graphics& g, int width, int height) {
         g.PenWidth = 3;
         const double tx = cx + md.e, ty = cy - md.n;
         g.DrawLine(cx, cy, tx, ty);
-        drawHead(this, g, tx, ty, md.d);
+        DrawArrowHead(*this, g, tx, ty, md.d);
     }
 }
 

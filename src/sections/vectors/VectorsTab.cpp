@@ -3,6 +3,7 @@
 // question cycle and the explanation text.
 #include "app/VentarisWindow.h"
 #include "platform/Rnd.h"
+#include "sections/ExplanationText.h"
 #include "sections/vectors/VectorsUserAction.h"
 #include "sections/vectors/VectorPlotModel.h"
 
@@ -163,10 +164,6 @@ void VentarisWindow::CreateRandomVector() {
 // ---- Explanation text.
 
 void VentarisWindow::InfoTextA() {
-    ::StyledText st = ChallengeTextAreaA()->StyledText();
     const String text = VectorsExplanation(ExploreTestPopupMenuA()->ListIndex(), VectorViewPopupMenuA()->ListIndex(), CR);
-    st.Text(text);
-    st.Size(0, Len(text), 18);
-    st.TextColor(0, Len(text), RGB(100, 100, 100));
-    st.Font(0, Len(text), QStringLiteral("Helvetica"));
+    ShowExplanationText(ChallengeTextAreaA(), text);
 }
