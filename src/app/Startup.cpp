@@ -6,6 +6,7 @@
 #include "ui/BigIdeasWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <iostream>
 #include <memory>
@@ -59,6 +60,9 @@ void _NewAppInstance() {
     // its own. Message boxes still take "Ventaris" from the name.
     QApplication::setApplicationName(QStringLiteral("Ventaris"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.1"));
+    // The program's own icon on every window, from the file the Windows build
+    // also uses for the executable.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventaris.ico")));
 }
 
 void _EarlyStartup() {

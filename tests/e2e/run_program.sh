@@ -50,6 +50,13 @@ echo "size ${width}x${height}"
 # 756 of content plus the menu bar.
 [ "$height" -gt 756 ] && [ "$height" -lt 800 ] || { echo "unexpected height $height"; exit 1; }
 
+# The window carries the program's icon: the X server gets its sizes up to
+# 48 pixels.
+icon=$(xprop -id "$win" _NET_WM_ICON)
+for size in 16 32 48; do
+  grep -q "Icon ($size x $size)" <<<"$icon" || { echo "no $size x $size window icon"; exit 1; }
+done
+
 # What a screen reader sees: the title, the tab captions, the menus.
 /usr/bin/python3 "$(dirname "$0")/check_window.py"
 
