@@ -438,9 +438,11 @@ void Label::ApplyProperty(const PropEntry& e) {
 PopupMenu::PopupMenu(Window* w) : Control(w, nullptr) {
     combo_ = new QComboBox(w->content());
     widget_ = combo_;
-    // The stored popups are 20 pixels high for 16-pixel text: no padding, so
-    // the row's text is not clipped.
-    combo_->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 2px 0px 4px; }"));
+    // The stored popups are 20 pixels high for 16-pixel text: no padding above
+    // and below, so the row's text is not clipped. Their widths were chosen
+    // for a desktop whose arrow takes less room than the application
+    // style's: slim side padding leaves the longest rows their room.
+    combo_->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"));
     QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_, [this](int) {
         if (!quiet_) Change.Raise(this);
     });
