@@ -25,7 +25,7 @@ const AboutLine kLines[] = {
     {250, 270, "how deeply and when, alone or in teams, across a range of activities:"},
     {280, 300, "reading, inexpensive experiments, data analysis, challenges, software simulations, games"},
     {310, 330, "and self-graded assessments. Let your own questions lead the way."},
-    {350, 390, "Credits: the world map and the satellite image on the Overview page are credited"},
+    {350, 390, "Credits: the world map and the July picture of the Earth on the Overview page are credited"},
     {380, 420, "beneath each picture, with the addresses of their sources."},
     {460, 540, "Happy exploring,"},
 };
