@@ -9,12 +9,14 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -53,31 +55,46 @@ TEST_F(Frame, EveryControlResolvesByNameToItsClassAndPage) {
     EXPECT_EQ(w->magnitudeScrollBarA(), w->_ControlByName(QStringLiteral("magnitudeScrollBarA")));
     EXPECT_NE(w->magnitudeScrollBarA(), static_cast<Control*>(w->MagnitudeScrollBarD()));
     EXPECT_THROW(Cast<Label>(w->_ControlByName(QStringLiteral("SeasonPopupMenuf"))), CastError);
+    // Names are looked up with their exact case, and no two differ in case alone.
+    EXPECT_EQ(w->_ControlByName(QStringLiteral("SeasonPopupMenuF")), nullptr);
+    EXPECT_EQ(w->_ControlByName(QStringLiteral("MagnitudeScrollBarA")), nullptr);
+    std::set<std::string> folded;
+    for (const ControlRow& row : rows) folded.insert(QString::fromStdString(row.name).toLower().toStdString());
+    EXPECT_EQ(folded.size(), 161u);
 }
 
 TEST_F(Frame, HandlersAreWiredByEvent) {
     std::map<std::string, int> byEvent;
+    std::set<std::string> handlerNames;
     int logos = 0;
+    // Every attached handler bears its own name, the control's and the
+    // event's, also where several share one body.
+    auto count = [&](Control* c, const auto& handler, const char* event, const char* key) {
+        if (!handler) return;
+        ++byEvent[key];
+        EXPECT_EQ(handler.name, c->Name().toStdString() + "_" + event);
+        handlerNames.insert(handler.name);
+    };
     for (Control* c : w->Controls()) {
         if (auto* cv = dynamic_cast<Canvas*>(c)) {
-            if (cv->Paint) ++byEvent["Paint"];
-            if (cv->MouseDown) ++byEvent["MouseDown"];
-            if (cv->MouseDrag) ++byEvent["MouseDrag"];
+            count(c, cv->Paint, "Paint", "Paint");
+            count(c, cv->MouseDown, "MouseDown", "MouseDown");
+            count(c, cv->MouseDrag, "MouseDrag", "MouseDrag");
             if (cv->Backdrop()) ++logos;
-            if (cv->MouseDown) EXPECT_EQ(cv->MouseDown.name, c->Name().toStdString() + "_MouseDown");
         } else if (auto* sb = dynamic_cast<ScrollBar*>(c)) {
-            if (sb->ValueChanged) ++byEvent["ValueChanged"];
-            if (sb->MouseMove) ++byEvent["MouseMove"];
+            count(c, sb->ValueChanged, "ValueChanged", "ValueChanged");
+            count(c, sb->MouseMove, "MouseMove", "MouseMove");
         } else if (auto* cb = dynamic_cast<CheckBox*>(c)) {
-            if (cb->Action) ++byEvent["CheckBox Action"];
+            count(c, cb->Action, "Action", "CheckBox Action");
         } else if (auto* pb = dynamic_cast<PushButton*>(c)) {
-            if (pb->Action) ++byEvent["PushButton Action"];
+            count(c, pb->Action, "Action", "PushButton Action");
         } else if (auto* pm = dynamic_cast<PopupMenu*>(c)) {
-            if (pm->Change) ++byEvent["PopupMenu Change"];
+            count(c, pm->Change, "Change", "PopupMenu Change");
         } else if (auto* tp = dynamic_cast<TabPanel*>(c)) {
-            if (tp->Change) ++byEvent["TabPanel Change"];
+            count(c, tp->Change, "Change", "TabPanel Change");
         }
     }
+    EXPECT_EQ(handlerNames.size(), 152u);
     EXPECT_EQ(byEvent, (std::map<std::string, int>{{"MouseDown", 48}, {"Paint", 46}, {"ValueChanged", 19},
                                                    {"CheckBox Action", 18}, {"PopupMenu Change", 12},
                                                    {"PushButton Action", 5}, {"MouseDrag", 2}, {"MouseMove", 1},
@@ -124,6 +141,8 @@ TEST_F(Frame, WindowDesignTabsAndMenus) {
     EXPECT_NE(w->FileQuit(), nullptr);
     EXPECT_EQ(w->EditSelmectAll()->Text, QStringLiteral("Select &All"));
     EXPECT_TRUE(w->EditSeparator1()->CommandKey.isEmpty());
+    EXPECT_TRUE(w->EditSeparator2()->CommandKey.isEmpty());
+    EXPECT_TRUE(w->EditClear()->CommandKey.isEmpty());
 }
 
 TEST_F(Frame, OpenSetsTheInitialStateAndConstants) {
@@ -157,6 +176,37 @@ TEST_F(Frame, OpenSetsTheInitialStateAndConstants) {
         EXPECT_TRUE(t->Text().isEmpty());
     EXPECT_FALSE(::BigIdeasWindow()->Visible());
     EXPECT_EQ(::BigIdeasWindow()->Height(), w->Height());
+}
+
+// The season popup offers its five stored rows, no empty one after
+// "October"; the rotation bar moves by 48 on a click in its track and by 1
+// on its arrows, and never leaves 32 to 288.
+TEST_F(Frame, SeasonRowsAndTheRotationBarAsStored) {
+    PopupMenu* season = w->SeasonPopupMenuf();
+    QStringList rows;
+    for (int i = 0; i < season->ListCount(); ++i) rows << season->List(i);
+    EXPECT_EQ(rows, (QStringList{"Idealized Global Data", "January", "April", "July", "October"}));
+    EXPECT_EQ(season->ListIndex(), 0);
+
+    ScrollBar* bar = w->RotationScrollBarF();
+    struct Step {
+        int start;
+        QAbstractSlider::SliderAction action;
+        std::int64_t after;
+    };
+    for (const Step& s : std::vector<Step>{{96, QAbstractSlider::SliderPageStepAdd, 144},
+                                           {96, QAbstractSlider::SliderPageStepSub, 48},
+                                           {96, QAbstractSlider::SliderSingleStepAdd, 97},
+                                           {96, QAbstractSlider::SliderSingleStepSub, 95},
+                                           {64, QAbstractSlider::SliderPageStepSub, 32},
+                                           {260, QAbstractSlider::SliderPageStepAdd, 288},
+                                           {288, QAbstractSlider::SliderSingleStepAdd, 288},
+                                           {32, QAbstractSlider::SliderSingleStepSub, 32}}) {
+        SCOPED_TRACE(std::to_string(s.start) + " action " + std::to_string(s.action));
+        bar->Value(s.start);
+        bar->bar()->triggerAction(s.action);
+        EXPECT_EQ(bar->Value(), s.after);
+    }
 }
 
 TEST(WindowPlacement, FitsAndCentresOnTheFirstScreen) {
@@ -309,6 +359,15 @@ TEST_F(Frame, SaveDiagramRunsFromTheMenu) {
     bool ran = false;
     w->_AddMenuHandler(QStringLiteral("FileSaveDiagram"), [&] { ran = true; return true; });
     EXPECT_TRUE(w->ChooseMenuItem(QStringLiteral("FileSaveDiagram")));
+    EXPECT_TRUE(ran);
+    // And from its key, Ctrl+S, wherever the focus is.
+    ran = false;
+    w->Show();
+    w->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->widget()));
+    ShowTab(1);
+    w->ChallengeTextAreaA()->widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(ran);
 }
 
