@@ -524,6 +524,68 @@ TEST_F(WindDiagram, HighMarksWhatCannotBeDrawn) {
     ExpectTextAt(r, QStringLiteral("Centrifugal = Unknown"), 550, 100, kCentrifugal, 18);
 }
 
+// The high across its gradient range and at the latitudes where its
+// locations meet the equator or fold over the pole.
+TEST_F(WindDiagram, HighAcrossGradientsAndLatitudes) {
+    struct Case {
+        const char* what;
+        std::int64_t latitude, gradient, friction;
+        int boxes;
+        double selectBearing;     // the location clicked, or NaN for none
+        std::size_t isobars, winds, coriolis, tooFast, unsettled;
+        const char* readout;      // a read-out line expected to start so, or ""
+        const char* readoutEnd;   // and to end so, or ""
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"no gradient", 90, 0, 7, AllBoxes, none, 0, 0, 0, 0, 0, "", ""},
+        // Below 0.8 no isobar; every location is still drawn (here unsettled).
+        {"0.7: no isobar, all eight locations", 90, 7, 7, WindBox, none, 0, 0, 0, 0, 8, "", ""},
+        {"0.8: the one isobar", 90, 8, 7, WindBox, none, 1, 0, 0, 0, 8, "", ""},
+        {"1.5: still one isobar", 90, 15, 7, WindBox, none, 1, 8, 0, 0, 0, "", ""},
+        {"equator: east and west too fast", 180, 10, 7, WindBox, 90, 1, 6, 0, 2, 0, "Wind = ",
+         "º from PGF (NOT POSSIBLE)"},
+        {"equator: the north location", 180, 10, 7, WindBox, 0, 1, 6, 0, 2, 0, "Lat = 4.50ºN", ""},
+        {"pole: the north location folds", 0, 10, 7, WindBox, 0, 1, 0, 0, 0, 8, "Lat = 85.50ºN", ""},
+        {"wind hidden, Coriolis shown", 90, 10, 7, CoriolisBox, 0, 1, 0, 8, 0, 0, "Wind = 6.7 m/s at 46º from PGF",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings(2, c.latitude, c.gradient, c.friction, c.boxes);
+        ASSERT_EQ(w->PGFScrollBarE()->Value(), c.gradient);
+        w->OutputDataE = !std::isnan(c.selectBearing);
+        if (w->OutputDataE) {
+            const QPointF at = Location(500000, c.selectBearing);
+            w->xDataE = at.x();
+            w->yDataE = at.y();
+        }
+        const RecordingWindDrawing r = Draw();
+        EXPECT_TRUE(r.TextStarting(QStringLiteral("Winds and Forces Associated with a High Pressure Center")));
+        EXPECT_EQ(r.Of(WindOp::Oval, kIsobar).size(), c.isobars);
+        EXPECT_EQ(Arrows(r, kWind).size(), c.winds);
+        EXPECT_EQ(Arrows(r, kCoriolis).size(), c.coriolis);
+        EXPECT_EQ(static_cast<std::size_t>(r.Count(QStringLiteral("X"))), c.tooFast);
+        EXPECT_EQ(static_cast<std::size_t>(r.Count(QStringLiteral("?"))), c.unsettled);
+        if (c.gradient == 0) {
+            ExpectTextAt(r, QStringLiteral("No pressure gradient, then no wind."), 225, 350, kIsobar, 24);
+            EXPECT_TRUE(r.Lines(kPgf).empty());
+        }
+        if (*c.readout) {
+            const auto line = r.TextStarting(QString::fromUtf8(c.readout));
+            ASSERT_TRUE(line);
+            EXPECT_TRUE(line->text.endsWith(QString::fromUtf8(c.readoutEnd))) << line->text.toStdString();
+        }
+        // Coriolis arrows shown without the wind still stand at right angles
+        // to the wind the model computed: to its left around a northern high.
+        if (c.coriolis && !c.winds) {
+            const auto coriolis = ArrowFrom(r, kCoriolis, Location(500000, 0));
+            ASSERT_TRUE(coriolis);
+            EXPECT_NEAR(BearingGap(coriolis->Bearing(), 0 + 46 + 90), 0, 1.0);
+        }
+    }
+}
+
 TEST_F(WindDiagram, SouthernHighTurnsTheOtherWay) {
     Settings(2, 270, 10, 7, WindBox | CoriolisBox);
     const QPointF north = Location(500000, 0);

@@ -425,3 +425,32 @@ TEST(WindModel, EveryReachableSettingGivesFiniteResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The step cap: a run that takes all 36 steps is not converged, even where
+// its 36th step is the one that settles; one that settles on the 35th is.
+TEST(WindModel, TheThirtySixthStepEndsTheRunUnconverged) {
+    int capped = 0, settledLast = 0;
+    for (double curvature : {-1.0, 1.0}) {
+        for (int lat = 1; lat <= 89; lat += 2) {
+            for (int g = 1; g <= 70; g += 3) {
+                for (int f = 5; f <= 20; ++f) {
+                    const WindState s = Model(f * 0.002, lat, g / 10.0, curvature, 500000);
+                    if (s.IterationSteps == 36) {
+                        ++capped;
+                        EXPECT_FALSE(s.WindIterationConverged) << lat << " " << g << " " << f;
+                    } else if (s.IterationSteps == 35) {
+                        ++settledLast;
+                        EXPECT_TRUE(s.WindIterationConverged) << lat << " " << g << " " << f;
+                    }
+                    EXPECT_LE(s.IterationSteps, 36);
+                }
+            }
+        }
+    }
+    EXPECT_GT(capped, 0);
+    EXPECT_GT(settledLast, 0);
+}
+
+}  // namespace
