@@ -62,6 +62,7 @@ TEST(Startup, ShareCreationValuesUntilOpenAndAgainAfterDestruction) {
         }
     }
     SetScreenSizeOverride(QSize(1920, 1080));
+    SetMsgBoxHandler([](const String&) {});
     DestroyImplicitWindows();
     auto* first = ::VentarisWindow();
     first->OutputDataE = true;
@@ -76,6 +77,7 @@ TEST(Startup, ShareCreationValuesUntilOpenAndAgainAfterDestruction) {
     EXPECT_EQ(second->Controls().size(), 161u);
     DestroyImplicitWindows();
     SetScreenSizeOverride(std::nullopt);
+    SetMsgBoxHandler({});
 }
 
 using Navigation = WindowFixture;
