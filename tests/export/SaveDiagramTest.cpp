@@ -94,6 +94,92 @@ TEST_F(SaveDiagram, CanvasKeepsItsOwnCentreAfterASave) {
     }
 }
 
+// The state a save must leave alone: every scroll bar, popup, check box and
+// button caption of every tab, and the answer flags.
+QStringList ControlState(class VentarisWindow* w) {
+    QStringList state;
+    for (Control* c : w->Controls()) {
+        QString v;
+        if (auto* b = dynamic_cast<ScrollBar*>(c)) v = QString::number(b->Value());
+        else if (auto* p = dynamic_cast<PopupMenu*>(c)) v = QString::number(p->ListIndex());
+        else if (auto* x = dynamic_cast<CheckBox*>(c)) v = x->Value() ? "ticked" : "unticked";
+        else if (auto* u = dynamic_cast<PushButton*>(c)) v = u->Caption();
+        else continue;
+        state << c->Name() + "=" + v;
+    }
+    state << QString("answers %1 %2 %3 %4")
+                 .arg(w->ShowAnswerA)
+                 .arg(w->ShowAnswerD)
+                 .arg(w->CheckAnswerD)
+                 .arg(w->AnswerD);
+    return state;
+}
+
+// Saving from each section tab, in states off the defaults, on a white
+// picture; nothing the student set changes.
+TEST_F(SaveDiagram, SavingChangesNoControlAndNoAnswer) {
+    ShowTab(4);
+    w->BalancedForcesPopupMenuD()->ListIndex(1);
+    w->BalancedButtonD()->Push();
+    w->WindPopupMenuE()->ListIndex(2);
+    w->FrictionScrollBarE()->Value(3);
+    w->HowAddPopupMenuC()->ListIndex(3);
+    w->ColorSpacePopupMenuB()->ListIndex(1);
+    w->ExploreTestPopupMenuA()->ListIndex(1);
+    w->SeasonPopupMenuf()->ListIndex(3);
+    QApplication::processEvents();
+    for (int tab = 1; tab <= 6; ++tab) {
+        SCOPED_TRACE(tab);
+        ShowTab(tab);
+        QApplication::processEvents();
+        const QStringList before = ControlState(w);
+        exported.clear();
+        messages.clear();
+        w->_FileSaveDiagram_Action();
+        QApplication::processEvents();
+        EXPECT_EQ(ControlState(w), before);
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Picture was saved")});
+        ASSERT_EQ(exported.size(), 1u);
+        for (QPoint corner : {QPoint(0, 0), QPoint(799, 0), QPoint(0, 699), QPoint(799, 699)})
+            EXPECT_EQ(exported[0].pixel(corner), qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
+    }
+}
+
+// "Converting Vectors" with the answer hidden: the picture is what the
+// canvas shows at the same size, blanks and all.
+TEST_F(SaveDiagram, ConvertingVectorsPictureShowsTheQuestionAsTheCanvasDoes) {
+    ShowTab(1);
+    w->ExploreTestPopupMenuA()->ListIndex(1);
+    ASSERT_FALSE(w->ShowAnswerA);
+    Canvas* canvas = w->VectorCanvasA();
+    canvas->Width(800);
+    canvas->Height(700);
+    const QImage onScreen = canvas->Grab().convertToFormat(QImage::Format_RGB32);
+    w->_FileSaveDiagram_Action();
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_TRUE(exported[0].convertToFormat(QImage::Format_RGB32) == onScreen);
+    EXPECT_FALSE(w->ShowAnswerA);
+}
+
+// The global wind diagram runs the model with its own drag: the picture does
+// not depend on the "Wind" tab, and the drag it leaves is its own.
+TEST_F(SaveDiagram, GlobalWindsPictureIgnoresTheWindTab) {
+    std::vector<QImage> pictures;
+    for (std::int64_t friction : {0, 20}) {
+        w->FrictionScrollBarE()->Value(friction);
+        w->WindPopupMenuE()->ListIndex(friction == 0 ? 0 : 1);
+        w->LatitudeScrollBarE()->Value(friction == 0 ? 30 : 300);
+        ShowTab(5);
+        w->WindCanvasE()->Grab();  // the wind diagram sets its own drag
+        ShowTab(6);
+        w->_FileSaveDiagram_Action();
+        EXPECT_EQ(w->Cd, 0.02);
+        ASSERT_FALSE(exported.empty());
+        pictures.push_back(exported.back());
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
 // "Create Practice Problems" keeps its answers hidden in the saved picture as
 // on the canvas: blanks in the cells to find and no resultant in the plot,
 // until "Resultant Vector (R)" is ticked.

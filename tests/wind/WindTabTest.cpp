@@ -7,8 +7,11 @@
 #include "wind/WindTestSupport.h"
 #include "wind/WindTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace {
 
@@ -121,6 +124,8 @@ TEST_F(WindTab, HighCapsTheGradient) {
         {"leaving the high restores nothing", 2, 13, 1, -1, 13, "1.3mb/100km"},
         {"the low reaches 70", 2, 13, 1, 70, 70, "7mb/100km"},
         {"the straight isobars reach 70", 2, 13, 0, 70, 70, "7mb/100km"},
+        {"a steep gradient stays on entering the low", 0, 40, 1, -1, 40, "4mb/100km"},
+        {"entering the high lowers 40 to 10, not 15", 1, 40, 2, -1, 10, "1mb/100km"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,6 +258,70 @@ TEST_F(WindTab, CheckBoxesChooseTheArrows) {
     }
 }
 
+// Which inputs ask the diagram to redraw: every box, the gradient rows (also
+// when the high sets a value back), a click; a challenge row and a step at
+// the end of a row do not. None of the redrawing inputs touches the text.
+TEST_F(WindTab, InputsThatRedrawTheDiagram) {
+    int paints = 0;
+    Canvas* canvas = w->WindCanvasE();
+    auto paint = canvas->Paint.fn;
+    canvas->Paint.fn = [&paints, paint](Canvas* c, Graphics& g) {
+        ++paints;
+        paint(c, g);
+    };
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    auto press = [](Canvas* c) { return c->MouseDown.Raise(false, c, 5, 5); };
+    w->Show();
+    ShowTab(5);
+    w->WindPopupMenuE()->ListIndex(2);  // the high: every box shown
+    settle();
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool redraws;
+    };
+    const Case cases[] = {
+        {"Wind", [&] { w->ShowWindCheckBoxE()->box()->click(); }, true},
+        {"Wind again", [&] { w->ShowWindCheckBoxE()->box()->click(); }, true},
+        {"PGF", [&] { w->ShowPGFCheckBoxE()->box()->click(); }, true},
+        {"Coriolis", [&] { w->ShowCoriolisCheckBoxE()->box()->click(); }, true},
+        {"Friction", [&] { w->ShowFrictionCheckBoxE()->box()->click(); }, true},
+        {"Centrifugal", [&] { w->ShowCentrifugalCheckBoxE()->box()->click(); }, true},
+        {"Centrifugal again", [&] { w->ShowCentrifugalCheckBoxE()->box()->click(); }, true},
+        {"click on the diagram", [&] { canvas->MouseDown.Raise(true, canvas, 200, 200); }, true},
+        {"gradient up to 15", [&] { w->PGFScrollBarE()->Value(15); }, true},
+        {"gradient arrow at 15 in the high", [&] { press(w->PGFIncreaseCanvasE()); }, true},
+        {"latitude", [&] { w->LatitudeScrollBarE()->Value(0); }, true},
+        {"the N arrow at 90N", [&] { press(w->LatitudeDecreaseCanvasE()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->ChallengeTextAreaE()->Text(QStringLiteral("typed by the student"));
+        const std::int64_t scenario = w->WindPopupMenuE()->ListIndex();
+        settle();
+        paints = 0;
+        c.act();
+        settle();
+        EXPECT_EQ(paints > 0, c.redraws);
+        EXPECT_EQ(w->ChallengeTextAreaE()->Text(), QStringLiteral("typed by the student"));
+        EXPECT_EQ(w->WindPopupMenuE()->ListIndex(), scenario);
+    }
+    EXPECT_EQ(w->PGFScrollBarE()->Value(), 15);
+    EXPECT_EQ(w->LatitudeScrollBarE()->Value(), 0);
+    EXPECT_EQ(w->LatitudeOutLabelE()->Caption(), QStringLiteral("90ºN"));
+
+    // A challenge row rewrites the text and nothing else: no redraw.
+    settle();
+    paints = 0;
+    w->ChallengePopupMenuE()->ListIndex(2);
+    settle();
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(w->ChallengeTextAreaE()->Text(), WindExplanationText(2, 2, kCR));
+}
+
 // ---------------------------------------------------------------- explanation texts
 
 TEST_F(WindTab, FirstVisitShowsTheStyledIntroduction) {
@@ -268,6 +337,11 @@ TEST_F(WindTab, FirstVisitShowsTheStyledIntroduction) {
         EXPECT_EQ(st.FontAt(pos), QStringLiteral("Helvetica"));
         EXPECT_FALSE(st.IsBold(pos));
     }
+    // The next visit of the tab writes the introduction over the student's notes.
+    w->ChallengeTextAreaE()->Text(QStringLiteral("typed by the student"));
+    ShowTab(0);
+    ShowTab(5);
+    EXPECT_EQ(w->ChallengeTextAreaE()->Text(), text);
 }
 
 TEST_F(WindTab, ChallengeRowsShowTheirQuestions) {
@@ -320,6 +394,10 @@ TEST(WindTexts, SharedQuestionsAreOneText) {
     // and the straight isobars the whole wind-speed answer.
     EXPECT_EQ(WindBigIdeasText(0, 6, kCR).text, WindBigIdeasText(1, 4, kCR).text);
     EXPECT_NE(WindBigIdeasText(2, 3, kCR).text, WindBigIdeasText(0, 6, kCR).text);
+    // The high asks the same wind-speed question but answers it with a look
+    // back at the low.
+    EXPECT_TRUE(WindBigIdeasText(2, 3, kCR).text.startsWith(
+        Paragraphs(windSpeed).first() + kCR + kCR + QStringLiteral("Answer:  As around low pressure centers")));
     // Rows beyond a list and unknown scenarios have no text.
     EXPECT_TRUE(WindExplanationText(2, 7, kCR).isEmpty());
     EXPECT_TRUE(WindExplanationText(3, 0, kCR).isEmpty());

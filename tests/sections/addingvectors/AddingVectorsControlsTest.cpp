@@ -104,6 +104,11 @@ TEST_F(AddingVectorsControls, InputModeSetsRangesCaptionsGridsAndNewRandomVector
     EXPECT_TRUE(w->ShowRectangularCheckBoxC()->Value());
     EXPECT_EQ(Values(), (std::vector<std::int64_t>{100, 50, 25, 150, 0, 199}));
     EXPECT_EQ(Texts(Readouts()), std::string("0|-5|-7.5|5|-10|9.9"));
+    // The increase arrow stops at the maximum of the mode in force.
+    Canvas* up = w->Vec1DirXIncreaseCanvasC();
+    w->Vec1DirXScrollBarC()->Value(200);
+    up->MouseDown.Raise(false, up, 5, 5);
+    EXPECT_EQ(w->Vec1DirXScrollBarC()->Value(), 200);
 
     FeedRnd({0.5, 0.5, 0.999999, 0.999999, 0.1, 0.0});
     w->MagDirComponentsPopupMenuC()->ListIndex(0);
@@ -117,6 +122,10 @@ TEST_F(AddingVectorsControls, InputModeSetsRangesCaptionsGridsAndNewRandomVector
     EXPECT_FALSE(w->ShowRectangularCheckBoxC()->Value());
     EXPECT_EQ(Values(), (std::vector<std::int64_t>{50, 180, 99, 359, 10, 0}));
     EXPECT_EQ(Texts(Readouts()), std::string("5|180º|9.9|359º|1|0º"));
+    w->Vec1DirXScrollBarC()->Value(200);
+    up->MouseDown.Raise(false, up, 5, 5);
+    EXPECT_EQ(w->Vec1DirXScrollBarC()->Value(), 201);
+    EXPECT_EQ(w->Vec1DirXOutLabelC()->Caption(), "201º");
 }
 
 TEST_F(AddingVectorsControls, InputModeChangeRewritesAReadoutWhoseValueStaysTheSame) {

@@ -37,6 +37,8 @@ bool Coloured(QRgb p) {
 bool Reddish(QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) < 110; }
 bool Magentaish(QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) > 170; }
 bool Dark(QRgb p) { return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90; }
+// Any tint of vector 3's blue, and nothing else the plot draws.
+bool Bluish(QRgb p) { return qBlue(p) - std::max(qRed(p), qGreen(p)) > 60; }
 
 const Color kRed{255, 0, 0, 0};
 const Color kGreen{0, 175, 0, 0};
@@ -166,6 +168,60 @@ TEST_F(AddingVectorsPlot, TailToTipChainInEitherOrder) {
     EXPECT_TRUE(Near(img.pixel(370, 311), kGreen));  // vector 2 from the origin
     EXPECT_FALSE(Near(img.pixel(450, 232), kGreen, 60));
     EXPECT_TRUE(Near(img.pixel(384, 271), kRed));  // vector 1 from the tip of vector 2
+}
+
+// Three vectors in reverse order: 1 west from the origin (vector 3), then 3
+// north (vector 2), then 3 east (vector 1), ending at the resultant's tip.
+TEST_F(AddingVectorsPlot, ReverseChainOfThreeStartsWithTheLastVector) {
+    w->NumberVectorsPopupMenuC()->ListIndex(1);
+    Components({100, 130, 100}, {130, 100, 90});
+    w->HowAddPopupMenuC()->ListIndex(1);
+    w->ShowResultantCheckBoxC()->Value(true);
+    const Color kBlue{0, 0, 255, 0};
+    const Color kMagenta{255, 0, 255, 0};
+
+    QImage img = Draw();
+    EXPECT_TRUE(Near(img.pixel(430, 311), kRed));  // normal order: vector 1 from the origin
+    EXPECT_FALSE(Near(img.pixel(386, 311), kBlue, 60));
+
+    w->ReverseOrderCheckBoxC()->Value(true);
+    img = Draw();
+    EXPECT_TRUE(Near(img.pixel(386, 311), kBlue));   // (400, 310) to (372, 310)
+    EXPECT_TRUE(Near(img.pixel(373, 270), kGreen));  // (372, 310) up to (372, 226)
+    EXPECT_TRUE(Near(img.pixel(414, 227), kRed));    // (372, 226) across to (456, 226)
+    EXPECT_FALSE(Near(img.pixel(430, 311), kRed, 60));
+    EXPECT_TRUE(Near(img.pixel(429, 267), kMagenta));  // the resultant, (400, 310) to (456, 226)
+}
+
+// With two vectors, nothing of the third one shows in any view, whatever the
+// boxes say; with three it does.
+TEST_F(AddingVectorsPlot, TwoVectorsDrawNothingOfTheThird) {
+    for (CheckBox* box : {w->ShowResultantCheckBoxC(), w->VectorsFromOriginCheckBoxC(), w->ShowPolarCheckBoxC(),
+                          w->ShowRectangularCheckBoxC()})
+        box->Value(true);
+    for (int view = 0; view <= 3; ++view) {
+        SCOPED_TRACE(view);
+        w->HowAddPopupMenuC()->ListIndex(view);
+        w->NumberVectorsPopupMenuC()->ListIndex(0);
+        EXPECT_EQ(Count(Draw(), QRect(0, 0, 800, 700), Bluish), 0);
+        w->NumberVectorsPopupMenuC()->ListIndex(1);
+        EXPECT_GT(Count(Draw(), QRect(0, 0, 800, 700), Bluish), 20);
+    }
+}
+
+// Vectors that cancel exactly leave a resultant with no head; vectors that
+// cancel only to the last bits leave a tiny one that still gets its head.
+TEST_F(AddingVectorsPlot, OnlyANonZeroResultantGetsAHeadAtTheCentre) {
+    w->ShowResultantCheckBoxC()->Value(true);
+    const QRect centre(400 - 12, 310 - 12, 25, 25);
+    w->Vec1MagYScrollBarC()->Value(40);
+    w->Vec1DirXScrollBarC()->Value(45);
+    w->Vec2MagYScrollBarC()->Value(40);
+    w->Vec2DirXScrollBarC()->Value(225);
+    const int tiny = Count(Draw(), centre, Magentaish);
+    Components({100, 100}, {130, 70});
+    const int exact = Count(Draw(), centre, Magentaish);
+    EXPECT_GT(tiny, exact + 15) << "tiny " << tiny << ", exact " << exact;
 }
 
 TEST_F(AddingVectorsPlot, ComponentChainsStandSideBySideAndSkipZeros) {

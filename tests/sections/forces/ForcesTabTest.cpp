@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -101,10 +102,12 @@ TEST_F(ForcesControls, EachModeShowsItsControlGroups) {
         {0, true, false, true, false},
     };
     visitForces();
+    w->ShowResultantCheckBoxD()->box()->click();  // hidden in modes 1 and 2, it keeps its tick
     for (const GroupCase& tc : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << tc.mode);
         selectMode(tc.mode);
         EXPECT_EQ(w->ShowResultantCheckBoxD()->Visible(), tc.checkBox);
+        EXPECT_TRUE(w->ShowResultantCheckBoxD()->Value());
         EXPECT_EQ(w->BalancedButtonD()->Visible(), tc.verdictButtons);
         EXPECT_EQ(w->UnbalancedButtonD()->Visible(), tc.verdictButtons);
         for (Control* c : std::initializer_list<Control*>{
@@ -451,6 +454,15 @@ TEST_F(ForcesExplanation, ExplanationTextFollowsModeAndNumberOfForces) {
         }
     }
     EXPECT_EQ(judgeTexts[0], judgeTexts[1]);
+
+    // A change of the number of forces and a new visit rewrite the text too.
+    for (const auto& act : std::initializer_list<std::function<void()>>{
+             [&] { selectNumber(0); }, [&] { ShowTab(0); visitForces(); }}) {
+        w->ChallengeTextAreaD()->Text(QStringLiteral("typed by the student"));
+        act();
+        EXPECT_TRUE(w->ChallengeTextAreaD()->Text().startsWith("If the forces given are unbalanced")) << w->ChallengeTextAreaD()->Text().toStdString();
+        EXPECT_TRUE(w->ChallengeTextAreaD()->Text().contains("blue"));
+    }
     ASSERT_EQ(howToFind.size(), 4);
     EXPECT_EQ(howToFind.removeDuplicates(), 3) << "the judge and modify modes give the same hint";
 }
