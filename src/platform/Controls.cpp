@@ -299,10 +299,6 @@ void TabPanel::ApplyProperty(const PropEntry& e) {
         static_cast<TabPanelWidget*>(widget_.data())->fitBar();
     } else if (e.key == "Value") {
         Value(IntegerValue(e));
-    } else if (e.key == "HelpTag") {
-        // Only the strip carries the tip, or it would show over every page.
-        helpTag_ = StringValue(e);
-        bar_->setToolTip(helpTag_);
     } else if (isFontKey(e.key)) {
         Control::ApplyProperty(e);
         bar_->setFont(widget_->font());

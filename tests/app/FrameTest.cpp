@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <map>
@@ -120,8 +121,6 @@ TEST_F(Frame, WindowDesignTabsAndMenus) {
     EXPECT_EQ(captions, (QStringList{"Overview", "Vectors", "Color Vectors", "Adding Vectors", "Forces", "Wind",
                                      "Global Winds", "About"}));
     EXPECT_EQ(tabs->Value(), 0);
-    EXPECT_EQ(tabs->tabBar()->toolTip(), QStringLiteral("Click for Big Ideas of Tab"));
-    EXPECT_TRUE(tabs->widget()->toolTip().isEmpty()) << "the tip belongs to the strip only";
 
     // One shared menu bar, shown as File and Edit with their items.
     EXPECT_EQ(w->MenuBar(), static_cast<::MenuBar*>(::MainMenuBar()));
@@ -331,6 +330,48 @@ TEST_F(Frame, OnlyTheCurrentPageShows) {
     ShowTab(0);
     EXPECT_TRUE(w->Vec3MagYScrollBarC()->Visible());
     EXPECT_FALSE(w->Vec3MagYScrollBarC()->widget()->isVisible());
+}
+
+// The tab panel's tip shows wherever the pointer rests on the panel itself, its
+// strip and the ground of every page, and not over the controls that stand on
+// the pages: they show their own tip, or none.
+TEST_F(Frame, TheTabPanelsTipShowsOverTheStripAndThePagesOnly) {
+    w->Show();
+    const QString panelTip = QStringLiteral("Click for Big Ideas of Tab");
+    QWidget* content = w->content();
+    QWidget* panel = w->NavigationTabPanel()->widget();
+    // The tip the platform shows for a pointer resting at p in the window. A
+    // stand-in tip is up first: a place with no tip of its own leaves it there.
+    auto tipAt = [&](QPoint p) -> QString {
+        const QString none = QStringLiteral("(no tip)");
+        QToolTip::showText(content->mapToGlobal(p), none, content);
+        QWidget* target = content->childAt(p);
+        if (!target) target = content;
+        QHelpEvent help(QEvent::ToolTip, target->mapFrom(content, p), content->mapToGlobal(p));
+        QApplication::sendEvent(target, &help);
+        return QToolTip::text() == none ? QString() : QToolTip::text();
+    };
+    const QRect strip = w->NavigationTabPanel()->tabBar()->geometry().translated(panel->pos());
+    for (int tab = 0; tab < 8; ++tab) {
+        ShowTab(tab);
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        EXPECT_EQ(tipAt(strip.center()), panelTip) << "the strip";
+        // A patch of the page's own ground, clear of every control.
+        QPoint ground;
+        for (int y = strip.bottom() + 8; y < panel->geometry().bottom() && ground.isNull(); y += 8)
+            for (int x = 8; x < panel->width() - 8 && ground.isNull(); x += 8)
+                if (content->childAt(x, y) == panel) ground = QPoint(x, y);
+        ASSERT_FALSE(ground.isNull());
+        EXPECT_EQ(tipAt(ground), panelTip) << "the page at " << ground.x() << "," << ground.y();
+        // Every control on show gives its own tip, the empty one included.
+        for (Control* c : w->Controls()) {
+            if (c == w->NavigationTabPanel() || !c->widget()->isVisible()) continue;
+            const QPoint centre = c->widget()->geometry().center();
+            if (content->childAt(centre) != c->widget() && !c->widget()->isAncestorOf(content->childAt(centre)))
+                continue;  // covered by another control
+            EXPECT_EQ(tipAt(centre), c->HelpTag()) << c->Name().toStdString();
+        }
+    }
 }
 
 // The desktop's keys for the next and the previous tab work from anywhere in
