@@ -1,13 +1,21 @@
 // The program's entry point: the runtime started, the main sequence run, the
-// runtime ended. The command line is ignored. Windows enters at wWinMain,
-// other systems at main; both run the same sequence.
+// runtime ended. Windows enters at wWinMain, other systems at main; both run
+// the same sequence.
+//
+// The command line is ignored. The GUI framework reads options of its own
+// from the arguments it is given (-reverse, -style, -geometry, -platform ...),
+// so it gets the same fixed list on every system, whatever the program was
+// started with; the framework's environment variables still apply.
 #include "app/Startup.h"
 #include "platform/Window.h"
 
 #include <QApplication>
 
 namespace {
-int RunProgram(int argc, char** argv) {
+int RunProgram() {
+    static char name[] = "ventaris";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
     QApplication app(argc, argv);  // the runtime and its GUI framework
     app.setQuitOnLastWindowClosed(false);
     _Main();
@@ -19,11 +27,7 @@ int RunProgram(int argc, char** argv) {
 #ifdef _WIN32
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    static char name[] = "Ventaris";
-    static char* argv[] = {name, nullptr};
-    return RunProgram(1, argv);
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return RunProgram(); }
 #else
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main() { return RunProgram(); }
 #endif
