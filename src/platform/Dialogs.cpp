@@ -61,36 +61,95 @@ void SetExportPictureHandler(std::function<bool(const Picture&)> handler) {
 }
 
 namespace {
+// The formats offered, each with the suffix its files get and its filter.
 const char* const kFilters[][2] = {
     {"png", "PNG picture (*.png)"},
     {"jpg", "JPEG picture (*.jpg *.jpeg)"},
     {"bmp", "BMP picture (*.bmp)"},
 };
 
+// The offered format a suffix belongs to, or an empty string.
+QString formatOfSuffix(const QString& suffix) {
+    const QString s = suffix.toLower();
+    if (s == QStringLiteral("jpeg")) return QStringLiteral("jpg");
+    for (const auto& f : kFilters)
+        if (s == QLatin1String(f[0])) return s;
+    return {};
+}
+
 QString formatOfFilter(const QString& filter) {
     for (const auto& f : kFilters)
         if (filter == QLatin1String(f[1])) return QString::fromLatin1(f[0]);
     return QStringLiteral("png");
 }
+
+// The save dialog works out the file and its format from the typed name and
+// the chosen filter, and asks about replacing that file, once. Qt's own
+// default suffix is added only to names without a dot, and its own overwrite
+// question names the file as typed: both are off. The widget dialog is used
+// on every platform, since a native one applies rules of its own.
+class PictureExportDialog final : public QFileDialog {
+public:
+    explicit PictureExportDialog(QWidget* parent) : QFileDialog(parent, QStringLiteral("Save Diagram")) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        QStringList filters;
+        for (const auto& f : kFilters) filters << QString::fromLatin1(f[1]);
+        setNameFilters(filters);
+        selectFile(QStringLiteral("Diagram.png"));
+    }
+
+    // Where the picture goes; set when the dialog is accepted.
+    const PictureTarget& target() const { return target_; }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        // No name, or a folder's: the dialog moves into the folder or stays,
+        // as it does by itself.
+        if (files.isEmpty() || QFileInfo(files.first()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        PictureTarget target = PictureTargetFor(files.first(), formatOfFilter(selectedNameFilter()));
+        if (QFileInfo::exists(target.path)) {
+            const auto answer = QMessageBox::warning(
+                this, windowTitle(),
+                QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(target.path).fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            // No: the dialog stays open for another name.
+            if (answer != QMessageBox::Yes) return;
+        }
+        target_ = std::move(target);
+        QFileDialog::accept();
+    }
+
+private:
+    PictureTarget target_;
+};
 }  // namespace
 
-String PictureFilePath(String path, const String& format) {
-    const QString fmt = format.toLower();
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool matches = suffix == fmt || (fmt == QStringLiteral("jpg") && suffix == QStringLiteral("jpeg"));
-    if (!matches) path += QStringLiteral(".") + fmt;
-    return path;
+PictureTarget PictureTargetFor(const String& name, const String& format) {
+    const QString own = formatOfSuffix(QFileInfo(name).suffix());
+    if (!own.isEmpty()) return {name, own};
+    QString fmt = formatOfSuffix(format);
+    if (fmt.isEmpty()) fmt = format.toLower();
+    // Dots that end the name are dropped: the suffix follows exactly one.
+    QString path = name;
+    const qsizetype fileNameStart = path.lastIndexOf(QChar('/')) + 1;
+    while (path.size() > fileNameStart && path.endsWith(QChar('.'))) path.chop(1);
+    return {path + QChar('.') + fmt, fmt};
 }
 
-bool WritePictureFile(const QImage& image, String path, const String& format) {
-    const QString fmt = format.toLower();
-    path = PictureFilePath(path, fmt);
-    QSaveFile file(path);
+bool WritePictureFile(const QImage& image, const String& name, const String& format) {
+    const PictureTarget target = PictureTargetFor(name, format);
+    QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QImage out = image;
-    if (fmt == QStringLiteral("jpg") || fmt == QStringLiteral("bmp"))
+    if (target.format == QStringLiteral("jpg") || target.format == QStringLiteral("bmp"))
         out = image.convertToFormat(QImage::Format_RGB32);
-    if (!out.save(&file, fmt.toLatin1().constData())) {
+    if (!out.save(&file, target.format.toLatin1().constData())) {
         file.cancelWriting();
         return false;
     }
@@ -99,32 +158,12 @@ bool WritePictureFile(const QImage& image, String path, const String& format) {
 
 bool ExportPicture(const Picture& pic) {
     if (exportHandler()) return exportHandler()(pic);
-    QStringList filters;
-    for (const auto& f : kFilters) filters << QString::fromLatin1(f[1]);
-    QFileDialog dialog(dialogParent(), QStringLiteral("Save Diagram"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    // A name typed without a suffix gets the chosen format's before the dialog
-    // checks whether that file exists, so that replacing it is asked first.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(formatOfFilter(filter)); });
-    dialog.selectFile(QStringLiteral("Diagram.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    const QString chosen = dialog.selectedFiles().first();
-    const QString fmt = formatOfFilter(dialog.selectedNameFilter());
-    const QString path = PictureFilePath(chosen, fmt);
-    // A name whose suffix names another format gets this one's added: the
-    // dialog asked about the name as typed, not about the file written.
-    if (path != chosen && QFileInfo::exists(path)) {
-        const auto answer = QMessageBox::warning(
-            dialogParent(), QStringLiteral("Save Diagram"),
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) return false;
-    }
-    return WritePictureFile(pic.Image(), path, fmt);
+    PictureExportDialog dialog(dialogParent());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    // The target keeps its name and format through WritePictureFile: its
+    // suffix is always one of the formats', and gives that same format.
+    const PictureTarget& target = dialog.target();
+    return !target.path.isEmpty() && WritePictureFile(pic.Image(), target.path, target.format);
 }
 
 void SetScreenSizeOverride(std::optional<QSize> size) { screenOverride() = size; }

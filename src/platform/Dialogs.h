@@ -13,18 +13,27 @@
 void MsgBox(const String& text);
 void SetMsgBoxHandler(std::function<void(const String&)> handler);
 
-// Asks the user for a file and a format and writes the picture there.
-// True only when the file was written completely.
+// Asks the user for a file and a format and writes the picture there. The
+// file asked about before replacing it is the file written, and the question
+// comes once. True only when the file was written completely.
 bool ExportPicture(const Picture& pic);
 void SetExportPictureHandler(std::function<bool(const Picture&)> handler);
 
-// Writes the picture to the path through a temporary file that replaces the
-// target only when complete. The format follows `format` ("png", "jpg",
-// "bmp"); the path gets that suffix when it has none of its own.
-bool WritePictureFile(const QImage& image, String path, const String& format);
-// The path a picture of that format is written to: `path`, with the format's
-// suffix added when it has none of its own.
-String PictureFilePath(String path, const String& format);
+// The file a picture goes to and the format it is written in.
+struct PictureTarget {
+    String path;
+    String format;  // "png", "jpg" or "bmp"
+};
+// Where a picture given that name is written, with `format` the chosen one
+// ("png", "jpg", "bmp"). A name whose suffix belongs to one of those formats
+// (.png, .jpg, .jpeg, .bmp, in any case) is kept and is written in the format
+// of its suffix. Any other name gets the chosen format's suffix after exactly
+// one dot: "dot." becomes "dot.png", "notes.txt" becomes "notes.txt.png".
+PictureTarget PictureTargetFor(const String& name, const String& format);
+
+// Writes the picture where PictureTargetFor puts that name, through a
+// temporary file that replaces the target only when complete.
+bool WritePictureFile(const QImage& image, const String& name, const String& format);
 
 // Size of the screen with that index (0 is the first).
 struct ScreenInfo {

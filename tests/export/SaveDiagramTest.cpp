@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -222,6 +223,58 @@ TEST_F(SaveDiagram, PracticeProblemsKeepTheirAnswersHiddenInThePicture) {
     EXPECT_TRUE(w->ShowResultantCheckBoxC()->Value());
 }
 
+// The file a typed name is written to, and in which format: a suffix of one
+// of the offered formats wins over the chosen filter; any other name gets the
+// filter's suffix after exactly one dot.
+TEST(PictureTarget, FollowsTheNamesOwnSuffixOrAddsTheChosenOne) {
+    struct Case {
+        const char* name;
+        const char* format;
+        const char* path;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"/d/plain", "png", "/d/plain.png", "png"},
+        {"/d/plain", "jpg", "/d/plain.jpg", "jpg"},
+        {"/d/plain", "bmp", "/d/plain.bmp", "bmp"},
+        {"/d/a.png", "png", "/d/a.png", "png"},
+        {"/d/mis.png", "bmp", "/d/mis.png", "png"},
+        {"/d/shot.jpg", "png", "/d/shot.jpg", "jpg"},
+        {"/d/c.jpeg", "bmp", "/d/c.jpeg", "jpg"},
+        {"/d/e.bmp", "jpg", "/d/e.bmp", "bmp"},
+        {"/d/X.PNG", "jpg", "/d/X.PNG", "png"},
+        {"/d/P.JPEG", "png", "/d/P.JPEG", "jpg"},
+        {"/d/B.Bmp", "png", "/d/B.Bmp", "bmp"},
+        {"/d/.JPEG", "png", "/d/.JPEG", "jpg"},
+        {"/d/dot.", "png", "/d/dot.png", "png"},
+        {"/d/dots...", "bmp", "/d/dots.bmp", "bmp"},
+        {"/d/notes.txt", "bmp", "/d/notes.txt.bmp", "bmp"},
+        {"/d/map.v2.bmp", "png", "/d/map.v2.bmp", "bmp"},
+        {"/d/map.png.txt", "jpg", "/d/map.png.txt.jpg", "jpg"},
+        {"/d/pngs", "jpg", "/d/pngs.jpg", "jpg"},
+        {"/d/mispng", "bmp", "/d/mispng.bmp", "bmp"},
+        {"/d.png/v1", "png", "/d.png/v1.png", "png"},
+        {"/d/v1.png.", "jpg", "/d/v1.png.jpg", "jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " as " + c.format);
+        const PictureTarget target = PictureTargetFor(QString::fromLatin1(c.name), QString::fromLatin1(c.format));
+        EXPECT_EQ(target.path, QString::fromLatin1(c.path));
+        EXPECT_EQ(target.format, QString::fromLatin1(c.written));
+        // The writer applies the rule once more to what the dialog settled on.
+        const PictureTarget again = PictureTargetFor(target.path, target.format);
+        EXPECT_EQ(again.path, target.path);
+        EXPECT_EQ(again.format, target.format);
+    }
+}
+
+// The format a file was written in, read from its bytes, not its name.
+QString FormatOfContent(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return QString::fromLatin1(reader.format());
+}
+
 TEST(WritePicture, CommitsOnlyACompleteFileWithTheChosenFormat) {
     QTemporaryDir dir;
     QImage img(800, 700, QImage::Format_ARGB32_Premultiplied);
@@ -233,14 +286,13 @@ TEST(WritePicture, CommitsOnlyACompleteFileWithTheChosenFormat) {
         {"a.png", "png", "a.png", "png"},
         {"b", "png", "b.png", "png"},
         {"c.jpeg", "jpg", "c.jpeg", "jpeg"},
-        {"d.png", "bmp", "d.png.bmp", "bmp"},
+        {"d.png", "bmp", "d.png", "png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_TRUE(WritePictureFile(img, dir.filePath(c.name), c.format));
-        QImageReader reader(dir.filePath(c.expectedFile));
-        EXPECT_EQ(QString::fromLatin1(reader.format()), c.expectedFormat);
-        EXPECT_EQ(reader.size(), QSize(800, 700));
+        EXPECT_EQ(FormatOfContent(dir.filePath(c.expectedFile)), c.expectedFormat);
+        EXPECT_EQ(QImageReader(dir.filePath(c.expectedFile)).size(), QSize(800, 700));
     }
     // A folder that does not exist: nothing is written and the save fails.
     EXPECT_FALSE(WritePictureFile(img, dir.filePath(QStringLiteral("missing/e.png")), QStringLiteral("png")));
@@ -251,67 +303,165 @@ TEST(WritePicture, CommitsOnlyACompleteFileWithTheChosenFormat) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 }
 
-// The export dialog as the user meets it: a name typed into it, a format
-// chosen, Save pressed. Whatever file the chosen format makes of the name, an
-// existing one is replaced only after the user says so.
-TEST(ExportDialog, AsksBeforeReplacingTheFileThatWouldBeWritten) {
-    QTemporaryDir dir;
+// What one run of the export dialog did: whether it saved, and the first
+// line of each replace question, in order.
+struct DialogRun {
+    bool saved = false;
+    QStringList asked;
+};
+
+// Runs the export dialog as the user meets it: in `folder`, with the filter
+// of `formatRow` (0 PNG, 1 JPEG, 2 BMP) chosen, each name in `typed` entered
+// in turn and Save pressed, each replace question answered with `answer`.
+// When the dialog is still open after the last name, it is cancelled.
+DialogRun RunExportDialog(const QString& folder, int formatRow, const QStringList& typed,
+                          QMessageBox::StandardButton answer) {
     Picture pic(800, 700, 32);
+    DialogRun run;
+    qsizetype next = 0;
+    bool pressing = false;
+    int waits = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (box->property("answered").toBool()) return;
+            box->setProperty("answered", true);
+            run.asked << box->text().section(QChar('\n'), 0, 0);
+            QTimer::singleShot(0, box, [box, answer] { box->button(answer)->click(); });
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || pressing) return;
+        if (next == typed.size()) {
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+            return;
+        }
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!types || !name) {
+            ADD_FAILURE() << "the dialog has no file name or type field";
+            dialog->reject();
+            return;
+        }
+        // The user types once the dialog is active again (after a question,
+        // say), into the name field: with the focus there, a new name lets go
+        // of the file the previous one picked in the list.
+        if (!dialog->isActiveWindow()) {
+            if (++waits == 250) {
+                ADD_FAILURE() << "the dialog never became active";
+                dialog->reject();
+            }
+            dialog->activateWindow();
+            return;
+        }
+        waits = 0;
+        if (next == 0) {
+            dialog->setDirectory(folder);
+            types->setFocus();
+            for (int i = 0; i < formatRow; ++i) QTest::keyClick(types, Qt::Key_Down);
+        }
+        name->setFocus();
+        name->setText(typed[next++]);
+        // Queued: the question it may raise runs a loop of its own, in which
+        // this timer must fire again.
+        pressing = true;
+        QTimer::singleShot(0, name, [name, &pressing] {
+            QTest::keyClick(name, Qt::Key_Return);
+            pressing = false;
+        });
+    });
+    driver.start(20);
+    run.saved = ExportPicture(pic);
+    driver.stop();
+    return run;
+}
+
+// Every file under the folder, by its path inside it.
+QStringList FilesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The replace question names the file that is then written, and comes once;
+// No keeps the dialog open for another name, and a folder's name moves into
+// the folder, whatever file the name would make.
+TEST(ExportDialog, AsksOnceAboutTheFileItWrites) {
+    constexpr auto Yes = QMessageBox::Yes;
+    constexpr auto No = QMessageBox::No;
     struct Case {
-        const char* typed;
-        int formatRow;  // 0 PNG, 1 JPEG, 2 BMP
-        const char* existing;
+        const char* existing;  // a file there before, or empty
+        int formatRow;         // 0 PNG, 1 JPEG, 2 BMP
+        QStringList typed;
+        QMessageBox::StandardButton answer;
+        QStringList asked;    // the files named by the questions, in order
+        const char* written;  // empty when nothing is written
+        const char* format;
     };
     const Case cases[] = {
-        {"vec1", 0, "vec1.png"},
-        {"color1", 1, "color1.jpg"},
-        {"cube", 2, "cube.bmp"},
-        {"shot.jpg", 0, "shot.jpg.png"},
+        {"vec1.png", 0, {"vec1"}, Yes, {"vec1.png"}, "vec1.png", "png"},
+        {"mis.png", 2, {"mis.png"}, Yes, {"mis.png"}, "mis.png", "png"},
+        {"dot.png", 0, {"dot."}, Yes, {"dot.png"}, "dot.png", "png"},
+        {"X.PNG", 1, {"X.PNG"}, Yes, {"X.PNG"}, "X.PNG", "png"},
+        {"notes.txt", 2, {"notes.txt"}, Yes, {}, "notes.txt.bmp", "bmp"},
+        {"", 1, {"plain"}, Yes, {}, "plain.jpg", "jpeg"},
+        {"color1.jpg", 1, {"color1"}, No, {"color1.jpg"}, "", ""},
+        {"shot.jpg", 0, {"shot.jpg", "shot2"}, No, {"shot.jpg"}, "shot2.png", "png"},
+        {"sub.bmp", 2, {"sub", "cube"}, No, {}, "sub/cube.bmp", "bmp"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const QString existing = dir.filePath(QString::fromLatin1(c.existing));
-        {
-            QFile f(existing);
+        SCOPED_TRACE(c.typed.join(QStringLiteral(", ")).toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        const QString existing = QString::fromLatin1(c.existing);
+        if (!existing.isEmpty()) {
+            QFile f(dir.filePath(existing));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("keep");
         }
-        QString asked;
-        bool typed = false;
-        QTimer driver;
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                asked = box->text();
-                QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
-                return;
-            }
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            if (typed) {
-                // Answered No: the dialog stays open for another name.
-                if (!asked.isEmpty()) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
-                return;
-            }
-            typed = true;
-            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(types && name);
-            types->setFocus();
-            for (int i = 0; i < c.formatRow; ++i) QTest::keyClick(types, Qt::Key_Down);
-            name->setText(dir.filePath(QString::fromLatin1(c.typed)));
-            // Queued: the question it may raise runs a loop of its own, in
-            // which this timer must fire again.
-            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
-        });
-        driver.start(20);
-        const bool saved = ExportPicture(pic);
-        driver.stop();
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(asked.section(QChar('\n'), 0, 0), QStringLiteral("%1 already exists.").arg(QString::fromLatin1(c.existing)));
-        QFile f(existing);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray("keep"));
+        const DialogRun run = RunExportDialog(dir.path(), c.formatRow, c.typed, c.answer);
+
+        QStringList asked;
+        for (const QString& file : c.asked) asked << QStringLiteral("%1 already exists.").arg(file);
+        EXPECT_EQ(run.asked, asked);
+        const QString written = QString::fromLatin1(c.written);
+        EXPECT_EQ(run.saved, !written.isEmpty());
+        QStringList files{written};
+        if (existing != written) files << existing;
+        files.removeAll(QString());
+        files.sort();
+        EXPECT_EQ(FilesUnder(dir.path()), files);
+        if (!written.isEmpty()) EXPECT_EQ(FormatOfContent(dir.filePath(written)), QString::fromLatin1(c.format));
+        if (!existing.isEmpty() && existing != written) {
+            QFile f(dir.filePath(existing));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("keep"));
+        }
     }
+}
+
+// A write that fails after the user agreed to replace a file leaves that file
+// as it was and reports the picture unsaved. The failure holds for root too:
+// the file's name is a few bytes short of the longest the file system takes,
+// so the temporary file written beside it cannot be given a name.
+TEST(ExportDialog, AFailedWriteLeavesTheFileItWouldReplace) {
+    QTemporaryDir dir;
+    const QString name = QString(250, QChar('w')) + QStringLiteral(".png");
+    const QByteArray before = QByteArray("a picture saved earlier\n").repeated(100);
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(before), before.size());
+    }
+    const DialogRun run = RunExportDialog(dir.path(), 0, {name}, QMessageBox::Yes);
+    EXPECT_EQ(run.asked, QStringList{QStringLiteral("%1 already exists.").arg(name)});
+    EXPECT_FALSE(run.saved);
+    EXPECT_EQ(FilesUnder(dir.path()), QStringList{name});
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
 }
 
 }  // namespace
