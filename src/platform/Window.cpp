@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ScreenFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
@@ -29,6 +31,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         owner_->layoutFrame();
+        owner_->frameChanged();
+    }
+    // The window manager reports its frame once the window is on screen,
+    // and the window moves by it.
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        owner_->frameChanged();
     }
 
 private:
@@ -166,8 +175,56 @@ void Window::BackColor(Color c) {
 }
 
 void Window::Show() {
+    if (!widget_->isVisible()) {
+        // Until the window has been on screen its frame is unknown; the
+        // window it opens over has the same kind of frame.
+        QMargins border = frameBorder();
+        Window* over = OpensOver();
+        if (over == this || (over && !over->Visible())) over = nullptr;
+        if (border.isNull() && over) border = over->frameBorder();
+        if (over) centreOver(*over, border);
+        keepOnScreen(border);
+    }
     widget_->show();
     widget_->raise();
+}
+
+// How far the frame (title bar and borders) reaches beyond the client area;
+// nothing while no window manager has reported a frame.
+QMargins Window::frameBorder() const {
+    const QRect frame = widget_->frameGeometry(), client = widget_->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void Window::centreOver(const Window& other, const QMargins& border) {
+    const QRect target = other.widget_->frameGeometry();
+    const QSize size = widget_->size().grownBy(border);
+    widget_->move(target.x() + (target.width() - size.width()) / 2, target.y() + (target.height() - size.height()) / 2);
+}
+
+// Brings the whole frame onto the available area of the window's screen:
+// moved, and made shorter when it is taller than the area (the size read back
+// is the size the window gets). With no frame known it stays as placed.
+void Window::keepOnScreen(const QMargins& border) {
+    fittedBorder_ = border;
+    if (border.isNull() || (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect frame(widget_->pos(), widget_->size().grownBy(border));
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = widget_->screen();
+    if (!screen) return;
+    const QRect fitted = FitFrameToArea(frame, border, screen->availableGeometry(), widget_->minimumHeight());
+    if (fitted.height() != frame.height()) Height(fitted.height() - border.top() - border.bottom() - menuHeight());
+    if (fitted.topLeft() != frame.topLeft()) widget_->move(fitted.topLeft());
+}
+
+// A frame reported for the first time, or changed, is fitted anew; moves and
+// resizes under the same frame (the user's own) are left as they are.
+void Window::frameChanged() {
+    if (!widget_ || !widget_->isVisible()) return;
+    const QMargins border = frameBorder();
+    if (border != fittedBorder_) keepOnScreen(border);
 }
 void Window::Hide() { widget_->hide(); }
 bool Window::Visible() const { return widget_ && widget_->isVisible(); }

@@ -7,6 +7,7 @@
 #include "platform/Menu.h"
 #include "platform/PropertySet.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -54,6 +55,8 @@ public:
     Color BackColor() const { return backColor_; }
     void BackColor(Color c);
 
+    // Shows the window, placed over the window it opens over when it was
+    // hidden, and kept on its screen.
     void Show();
     void Hide();
     bool Visible() const;
@@ -91,6 +94,8 @@ public:
     virtual void AddMenuHandlers(Window*) {}
     virtual void Event_Open() {}
     virtual void Event_Close() {}
+    // The window this one opens centred over, if any.
+    virtual Window* OpensOver() const { return nullptr; }
 
     std::string ClassName() const { return className_; }
 
@@ -103,6 +108,10 @@ private:
     void layoutFrame();
     void applyTabOrder();
     int menuHeight() const;
+    QMargins frameBorder() const;
+    void centreOver(const Window& other, const QMargins& border);
+    void keepOnScreen(const QMargins& border);
+    void frameChanged();
 
     QPointer<WindowWidget> widget_;
     QWidget* content_ = nullptr;
@@ -115,6 +124,7 @@ private:
     int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 32000, maxHeight_ = 32000;
     Color backColor_{255, 255, 255, 0};
     bool opening_ = false;
+    QMargins fittedBorder_;  // the frame the last fit to the screen counted
 
     friend class WindowWidget;
 };

@@ -46,6 +46,9 @@ void BigIdeasWindow::BigIdeasClosePushButton_Action(PushButton*) { ::BigIdeasWin
 
 void BigIdeasWindow::Event_Close() { ::BigIdeasWindow()->Hide(); }
 
+// The main window when there is one; looking does not create it.
+Window* BigIdeasWindow::OpensOver() const { return _GetImplicitWindow("VentarisWindow.VentarisWindow"); }
+
 // Closing keeps the window (it is only hidden); one that has been destroyed
 // has left the registry, and the next fetch builds a new one from its design.
 class BigIdeasWindow* BigIdeasWindow() { return ImplicitInstance<class BigIdeasWindow>(kClassName); }

@@ -13,6 +13,8 @@ public:
     void CreateControls() override;
     void _CreateControls0();
     void Event_Close() override;
+    // It opens over the main window.
+    Window* OpensOver() const override;
 
     PushButton* BigIdeasClosePushButton();
     TextArea* BigIdeasTextArea();

@@ -2,6 +2,7 @@
 // placement on the screen, resizing, pictures and tab navigation.
 #include "app/OpenClose.h"
 #include "app/Pictures.h"
+#include "platform/ScreenFit.h"
 #include "support/WindowFixture.h"
 #include "ui/ControlTable.h"
 
@@ -224,6 +225,51 @@ TEST(WindowPlacement, FitsAndCentresOnTheFirstScreen) {
         EXPECT_EQ(p.height, c.height);
         EXPECT_EQ(p.top, c.top);
         EXPECT_EQ(p.left, c.left);
+    }
+}
+
+// The main window placed on its screen as it opens, then its frame kept
+// within the screen's available area. The window's client area is 1024 wide
+// and its 756 (at least 700) high content sits under a 25-pixel menu bar.
+TEST(WindowPlacement, TheWholeFrameStaysWithinTheAvailableArea) {
+    const QMargins thin(1, 20, 1, 5), thick(4, 28, 4, 4), none;
+    const int menu = 25;
+    struct Case {
+        const char* name;
+        QSize screen;
+        QRect available;
+        QMargins border;
+        QRect expected;  // the frame after the fit
+    };
+    const std::vector<Case> cases = {
+        {"large screen: as placed", {1920, 1080}, {0, 0, 1920, 1080}, thin, {448, 182, 1026, 806}},
+        {"laptop: shorter, at the top", {1366, 768}, {0, 0, 1366, 768}, thin, {171, 0, 1026, 768}},
+        {"laptop, 40-pixel task bar: minimum height, title bar on the area",
+         {1366, 768}, {0, 0, 1366, 728}, thin, {171, 0, 1026, 750}},
+        {"laptop, 28-pixel top panel", {1366, 768}, {0, 28, 1366, 740}, thin, {171, 28, 1026, 750}},
+        {"laptop, thicker frame", {1366, 768}, {0, 0, 1366, 768}, thick, {171, 0, 1032, 768}},
+        {"1280 x 800", {1280, 800}, {0, 0, 1280, 800}, thin, {128, 0, 1026, 800}},
+        {"1280 x 720: cannot fit, title bar on the area", {1280, 720}, {0, 0, 1280, 720}, thin, {128, 0, 1026, 750}},
+        {"1024 x 768: wider than the area, left edge kept", {1024, 768}, {0, 0, 1024, 768}, thin, {0, 0, 1026, 768}},
+        {"800 x 600: placed off the top left, brought back", {800, 600}, {0, 0, 800, 600}, thin, {0, 0, 1026, 750}},
+        {"dock on the left: moved right onto the area", {1920, 1080}, {500, 0, 1420, 1080}, thin, {500, 182, 1026, 806}},
+        {"dock on the right: moved left", {1920, 1080}, {0, 0, 1420, 1080}, thin, {394, 182, 1026, 806}},
+        {"no frame reported: as placed", {1366, 768}, {0, 0, 1366, 768}, none, {171, 26, 1024, 781}},
+        {"area of no size: as placed", {1366, 768}, {0, 0, 0, 0}, thin, {171, 26, 1026, 806}},
+        {"area of negative size: as placed", {1366, 768}, {0, 0, -20, 768}, thin, {171, 26, 1026, 806}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowPlacement p = PlaceMainWindow(c.screen.width(), c.screen.height(), 1024, 756, 700);
+        const QRect placed(static_cast<int>(p.left), static_cast<int>(p.top), 1024 + c.border.left() + c.border.right(),
+                           static_cast<int>(p.height) + menu + c.border.top() + c.border.bottom());
+        const QRect fitted = FitFrameToArea(placed, c.border, c.available, 700 + menu);
+        EXPECT_EQ(fitted, c.expected);
+        // Where it fits, it all lies on the area; where it cannot, its content
+        // is never below the minimum.
+        if (!c.border.isNull() && c.available.height() >= 750 && c.available.width() >= 1026)
+            EXPECT_TRUE(c.available.contains(fitted));
+        EXPECT_GE(fitted.height() - menu - c.border.top() - c.border.bottom(), 700);
     }
 }
 
