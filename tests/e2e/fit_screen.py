@@ -44,6 +44,7 @@ def outer(program):
 
 def inner(program, width, height, dock):
     from Xlib import X, Xatom, display
+    from xwindows import find_window
 
     d = display.Display()
     root = d.screen().root
@@ -61,22 +62,6 @@ def inner(program, width, height, dock):
     def cardinals(win, name):
         prop = win.get_full_property(atom(name), Xatom.CARDINAL)
         return list(prop.value) if prop else None
-
-    def find(title):
-        for w in root.query_tree().children:
-            try:
-                if w.get_wm_name() == title and w.get_attributes().map_state == X.IsViewable:
-                    return w
-            except Exception:
-                pass
-            # A reparenting window manager puts the window inside its frame.
-            try:
-                for c in w.query_tree().children:
-                    if c.get_wm_name() == title and c.get_attributes().map_state == X.IsViewable:
-                        return c
-            except Exception:
-                pass
-        return None
 
     def settled_frame(win):
         """The frame rectangle (x, y, w, h) once the window manager has framed
@@ -118,7 +103,7 @@ def inner(program, width, height, dock):
             wait_for("the dock's strip %r" % (area,), lambda: (cardinals(root, "_NET_WORKAREA") or [])[:4] == list(area))
 
         program_proc = subprocess.Popen([program], stdout=logs, stderr=logs, cwd="/")
-        main = wait_for("the main window", lambda: find(MAIN_TITLE))
+        main = wait_for("the main window", lambda: find_window(d, MAIN_TITLE))
         frame, client = settled_frame(main)
         print("main window frame at %d,%d size %dx%d; client %dx%d" % (frame + client[2:]), flush=True)
         ax, ay, aw, ah = area
@@ -153,7 +138,7 @@ def inner(program, width, height, dock):
         # from its left; a click on it opens the Big Ideas window.
         subprocess.check_call(["xdotool", "mousemove", str(client[0] + 834 + 75),
                                str(client[1] + client[3] - 93 + 27), "click", "1"])
-        big = wait_for("the Big Ideas window", lambda: find(BIG_IDEAS_TITLE))
+        big = wait_for("the Big Ideas window", lambda: find_window(d, BIG_IDEAS_TITLE))
         big_frame, big_client = settled_frame(big)
         print("Big Ideas frame at %d,%d size %dx%d" % big_frame, flush=True)
         check_on_area("Big Ideas window", big_frame)

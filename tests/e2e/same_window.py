@@ -11,6 +11,7 @@ import tempfile
 import time
 
 from Xlib import X, display
+from xwindows import find_window
 
 TITLE = "Quillmoor: Ventaris"
 ARGUMENT_LISTS = [
@@ -24,16 +25,12 @@ ARGUMENT_LISTS = [
 ]
 
 
-def find_window(d, deadline):
-    """The mapped top-level window of that title."""
-    root = d.screen().root
+def wait_for_window(d, deadline):
+    """The main window, once it is on show."""
     while time.time() < deadline:
-        for w in root.query_tree().children:
-            try:
-                if w.get_wm_name() == TITLE and w.get_attributes().map_state == X.IsViewable:
-                    return w
-            except Exception:
-                pass
+        w = find_window(d, TITLE)
+        if w:
+            return w
         time.sleep(0.1)
     return None
 
@@ -44,7 +41,7 @@ def capture(program, args):
         proc = subprocess.Popen([program] + args, stdout=log, stderr=subprocess.STDOUT, cwd=tempfile.gettempdir())
         try:
             d = display.Display()
-            win = find_window(d, time.time() + 20)
+            win = wait_for_window(d, time.time() + 20)
             if win is None:
                 log.seek(0)
                 sys.exit("no main window with arguments %r (exit %r): %s"
