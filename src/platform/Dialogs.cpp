@@ -176,4 +176,11 @@ ScreenInfo Screen(int index) {
     return {s->geometry().width(), s->geometry().height()};
 }
 
+QRect AvailableScreenArea(const QPoint& at, const QWidget* widget) {
+    if (screenOverride()) return QRect(QPoint(0, 0), *screenOverride());
+    QScreen* s = QGuiApplication::screenAt(at);
+    if (!s && widget) s = widget->screen();
+    return s ? s->availableGeometry() : QRect();
+}
+
 void Quit(int code) { QCoreApplication::exit(code); }

@@ -5,9 +5,12 @@
 #include "platform/Graphics.h"
 #include "platform/Types.h"
 
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 // Shows a modal message box. A CR in the text is a paragraph break.
 void MsgBox(const String& text);
@@ -42,6 +45,10 @@ struct ScreenInfo {
 };
 ScreenInfo Screen(int index);
 void SetScreenSizeOverride(std::optional<QSize> size);
+// The part of the screen at that point (or else of the widget's screen) that
+// windows may use: the screen less its task bars and docks. An empty
+// rectangle when there is no screen.
+QRect AvailableScreenArea(const QPoint& at, const QWidget* widget);
 
 // Ends the program's event loop with that exit code.
 void Quit(int code = 0);

@@ -9,7 +9,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
@@ -187,6 +186,8 @@ void Window::Show() {
     }
     widget_->show();
     widget_->raise();
+    // Some platforms know the frame as soon as the window is shown.
+    frameChanged();
 }
 
 // How far the frame (title bar and borders) reaches beyond the client area;
@@ -211,10 +212,8 @@ void Window::keepOnScreen(const QMargins& border) {
     if (border.isNull() || (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
     const QRect frame(widget_->pos(), widget_->size().grownBy(border));
-    QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (!screen) screen = widget_->screen();
-    if (!screen) return;
-    const QRect fitted = FitFrameToArea(frame, border, screen->availableGeometry(), widget_->minimumHeight());
+    const QRect area = AvailableScreenArea(frame.center(), widget_);
+    const QRect fitted = FitFrameToArea(frame, border, area, widget_->minimumHeight());
     if (fitted.height() != frame.height()) Height(fitted.height() - border.top() - border.bottom() - menuHeight());
     if (fitted.topLeft() != frame.topLeft()) widget_->move(fitted.topLeft());
 }

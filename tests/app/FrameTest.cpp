@@ -283,6 +283,36 @@ TEST(ShortScreen, OpensAtTheMinimumHeight) {
     SetScreenSizeOverride(std::nullopt);
 }
 
+// On screen, with its frame known (the offscreen platform draws a thin one),
+// the window keeps that whole frame on the screen: shorter where it must be,
+// with the height read back the height it got, moved up where that is enough,
+// and where it is on a large screen.
+TEST(ScreenFit, TheMainWindowOpensWhollyOnItsScreen) {
+    struct Case {
+        QSize screen;
+        bool shorter, moved;
+    };
+    for (const Case& c : {Case{{1366, 768}, true, true}, Case{{1280, 800}, false, true},
+                          Case{{1920, 1080}, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()));
+        DestroyImplicitWindows();
+        SetScreenSizeOverride(c.screen);
+        auto* w = ::VentarisWindow();
+        const QPoint placed(w->Left(), w->Top());
+        w->Show();
+        QApplication::processEvents();
+        ASSERT_FALSE(w->widget()->frameGeometry() == w->widget()->geometry()) << "no frame to fit";
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(w->widget()->frameGeometry()));
+        EXPECT_EQ(w->Height() < 756, c.shorter);
+        EXPECT_GE(w->Height(), 700);
+        EXPECT_EQ(w->content()->height(), w->Height());
+        EXPECT_EQ(QPoint(w->Left(), w->Top()) != placed, c.moved);
+        EXPECT_EQ(w->Left(), placed.x()) << "moved only up";
+        DestroyImplicitWindows();
+        SetScreenSizeOverride(std::nullopt);
+    }
+}
+
 TEST_F(Frame, ControlsFollowTheWindowEdgesByTheirLocks) {
     struct Before {
         Control* c;

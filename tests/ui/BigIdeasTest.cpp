@@ -167,6 +167,25 @@ TEST_F(BigIdeas, CloseHidesAndTheNextClickShowsTheSameWindow) {
     ExpectBigIdeasText(big->BigIdeasTextArea(), LogoCases()[5]);
 }
 
+// The window opens centred over the main window, wherever that stands; while
+// it is on show, a further click leaves it where the user put it.
+TEST_F(BigIdeas, OpensCentredOverTheMainWindow) {
+    w->Show();
+    class BigIdeasWindow* big = ::BigIdeasWindow();
+    auto centre = [](Window* win) { return win->widget()->frameGeometry().center(); };
+    for (const QPoint at : {QPoint(100, 50), QPoint(400, 10)}) {
+        w->widget()->move(at);
+        w->QuillmoorCanvas0()->MouseDown.Raise(true, w->QuillmoorCanvas0(), 1, 1);
+        ASSERT_TRUE(big->Visible());
+        EXPECT_LE((centre(big) - centre(w)).manhattanLength(), 1) << "main window at " << at.x() << "," << at.y();
+        big->widget()->move(big->widget()->pos() + QPoint(30, 40));
+        const QPoint moved = big->widget()->pos();
+        w->QuillmoorCanvasA()->MouseDown.Raise(true, w->QuillmoorCanvasA(), 1, 1);
+        EXPECT_EQ(big->widget()->pos(), moved);
+        big->BigIdeasClosePushButton()->Push();
+    }
+}
+
 // A destroyed window is built again from its design by the next click:
 // design height, and filled with the clicked tab's text.
 TEST_F(BigIdeas, ADestroyedWindowIsBuiltAnewByTheNextClick) {
