@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -16,8 +17,10 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -141,6 +144,46 @@ protected:
 
 private:
     ScrollBar* owner_;
+};
+
+// A text area's editor. The areas hold plain text: a paste takes plain text
+// as QTextEdit always has, and HTML that comes without it as its words, which
+// QTextEdit would drop. Anything else, a picture or nothing at all (the
+// clipboard of a display where nothing was copied yet), leaves the text and
+// the cursor as they were; QTextEdit's own paste of data with no format at
+// all crashes in Qt 6.4. Keys, the menus, the context menu and drops all
+// come through here.
+class TextAreaEdit : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        if (!source || source->formats().isEmpty()) return false;
+        if (const auto words = htmlWords(source)) return !words->isEmpty();
+        return QTextEdit::canInsertFromMimeData(source);
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source || source->formats().isEmpty()) return;
+        if (const auto words = htmlWords(source)) {
+            QMimeData plain;
+            plain.setText(*words);
+            QTextEdit::insertFromMimeData(&plain);
+        } else {
+            QTextEdit::insertFromMimeData(source);
+        }
+    }
+
+private:
+    // The text of HTML that comes without plain text of its own; its
+    // pictures are left out.
+    static std::optional<QString> htmlWords(const QMimeData* source) {
+        if (source->hasText() || !source->hasHtml()) return std::nullopt;
+        QString words = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+        words.remove(QChar::ObjectReplacementCharacter);
+        return words;
+    }
 };
 
 }  // namespace
@@ -524,7 +567,7 @@ void PushButton::ApplyProperty(const PropEntry& e) {
 // ---------------------------------------------------------------- TextArea
 
 TextArea::TextArea(Window* w) : Control(w, nullptr) {
-    edit_ = new QTextEdit(w->content());
+    edit_ = new TextAreaEdit(w->content());
     widget_ = edit_;
     edit_->setAcceptRichText(false);
     edit_->setTabChangesFocus(true);

@@ -9,16 +9,27 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <tuple>
 
 class WindowWidget : public QWidget {
 public:
     explicit WindowWidget(Window* owner) : owner_(owner) {}
+
+    // Lets the window system's window go; the next show makes it afresh.
+    void releaseNativeWindow() {
+        if (testAttribute(Qt::WA_WState_Created)) destroy();
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
@@ -30,13 +41,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         owner_->layoutFrame();
-        owner_->frameChanged();
+        owner_->fitWhenFramed();
     }
-    // The window manager reports its frame once the window is on screen,
-    // and the window moves by it.
+    // The window manager frames the window once it is on screen, and the
+    // window often moves by it.
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
-        owner_->frameChanged();
+        owner_->fitWhenFramed();
     }
 
 private:
@@ -44,6 +55,10 @@ private:
 };
 
 namespace {
+// A shown window waits this long at most for the window manager's frame.
+constexpr int kFitInterval = 10;  // ms
+constexpr int kFitTries = 300;
+
 std::map<std::string, Window*>& implicitWindows() {
     static std::map<std::string, Window*> m;
     return m;
@@ -75,9 +90,19 @@ void DestroyImplicitWindows() {
 Window::Window() {
     widget_ = new WindowWidget(this);
     widget_->setAttribute(Qt::WA_QuitOnClose, false);
-    content_ = new QWidget(widget_);
+    // The page fills the view and scrolls only where the window is smaller
+    // than the page's minimum; the window's own ground shows round it.
+    scroll_ = new QScrollArea(widget_);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->viewport()->setAutoFillBackground(false);
+    content_ = new QWidget;
+    scroll_->setWidget(content_);
     content_->setAutoFillBackground(true);
     BackColor(backColor_);
+    fitTimer_ = new QTimer(widget_);
+    fitTimer_->setInterval(kFitInterval);
+    QObject::connect(fitTimer_, &QTimer::timeout, widget_, [this] { fitWhenFramed(); });
 }
 
 Window::~Window() {
@@ -108,14 +133,21 @@ QWidget* Window::content() const { return content_; }
 
 int Window::menuHeight() const { return qMenuBar_ ? qMenuBar_->sizeHint().height() : 0; }
 
-void Window::layoutFrame() {
+void Window::layoutFrame(bool followAlways) {
     if (!widget_) return;
     const int mh = menuHeight();
-    const int w = widget_->width();
-    const int h = widget_->height() - mh;
-    if (qMenuBar_) qMenuBar_->setGeometry(0, 0, w, mh);
-    content_->setGeometry(0, mh, w, std::max(0, h));
-    if (w != width_ || h != height_) ContentResized(w, std::max(0, h));
+    const QSize view(widget_->width(), std::max(0, widget_->height() - mh));
+    if (qMenuBar_) qMenuBar_->setGeometry(0, 0, view.width(), mh);
+    scroll_->setGeometry(QRect(QPoint(0, mh), view));
+    // The page fills what its scroll bars leave of the view, and is never
+    // smaller than its minimum.
+    const QSize pageMin(minWidth_, minHeight_), bars = scrollBarRoom();
+    const PageScrolling s = PageScrolls(view, pageMin, bars);
+    const QSize page =
+        QSize(view.width() - (s.down ? bars.width() : 0), view.height() - (s.across ? bars.height() : 0))
+            .expandedTo(pageMin);
+    content_->resize(page);
+    if (followAlways || page != QSize(width_, height_)) ContentResized(page.width(), page.height());
 }
 
 void Window::ContentResized(int width, int height) {
@@ -125,21 +157,19 @@ void Window::ContentResized(int width, int height) {
 }
 
 // A size outside the window's limits is brought inside them, as the frame
-// itself does, so that the size read back is the one the window has.
+// itself does; the size read back is the page's.
 void Window::Width(int v) {
     v = std::clamp(v, widget_->minimumWidth(), std::max(widget_->minimumWidth(), widget_->maximumWidth()));
-    widget_->resize(v, height_ + menuHeight());
-    layoutFrame();
-    ContentResized(v, height_);
+    widget_->resize(v, widget_->height());
+    layoutFrame(true);
 }
 
 void Window::Height(int v) {
     const int mh = menuHeight();
     const int lo = std::max(0, widget_->minimumHeight() - mh);
     v = std::clamp(v, lo, std::max(lo, widget_->maximumHeight() - mh));
-    widget_->resize(width_, v + mh);
-    layoutFrame();
-    ContentResized(width_, v);
+    widget_->resize(widget_->width(), v + mh);
+    layoutFrame(true);
 }
 
 void Window::MinWidth(int v) {
@@ -160,9 +190,9 @@ void Window::MaxHeight(int v) {
 }
 
 int Window::Left() const { return widget_->x(); }
-void Window::Left(int v) { widget_->move(v, widget_->y()); }
+void Window::Left(int v) { moveFrameTo({v, Top()}); }
 int Window::Top() const { return widget_->y(); }
-void Window::Top(int v) { widget_->move(widget_->x(), v); }
+void Window::Top(int v) { moveFrameTo({Left(), v}); }
 String Window::Title() const { return widget_->windowTitle(); }
 void Window::Title(const String& v) { widget_->setWindowTitle(v); }
 
@@ -175,55 +205,125 @@ void Window::BackColor(Color c) {
 
 void Window::Show() {
     if (!widget_->isVisible()) {
-        // Until the window has been on screen its frame is unknown; the
-        // window it opens over has the same kind of frame.
-        QMargins border = frameBorder();
+        // Placed ahead of its frame with the frame it is expected to get, so
+        // that it seldom has to move once the frame is known; centred over
+        // the window it opens over at the size it will have. A window shown
+        // again is made afresh, so that the window manager places its frame
+        // where it is asked to, as at the first showing.
+        const QMargins border = expectedBorder();
+        widget_->releaseNativeWindow();
+        QRect frame = fittedFrame(frameRect(border), border);
         Window* over = OpensOver();
-        if (over == this || (over && !over->Visible())) over = nullptr;
-        if (border.isNull() && over) border = over->frameBorder();
-        if (over) centreOver(*over, border);
-        keepOnScreen(border);
+        if (over && over != this && over->Visible()) {
+            const QRect target = over->frameRect(over->expectedBorder());
+            frame.moveTopLeft({target.x() + (target.width() - frame.width()) / 2,
+                               target.y() + (target.height() - frame.height()) / 2});
+        }
+        fitToScreen(frame, border);
+        fitPending_ = true;
+        fitTries_ = 0;
     }
     widget_->show();
     widget_->raise();
-    // Some platforms know the frame as soon as the window is shown.
-    frameChanged();
+    fitWhenFramed();
 }
 
-// How far the frame (title bar and borders) reaches beyond the client area;
-// nothing while no window manager has reported a frame.
+// How far the frame (title bar and borders) reaches beyond the client area,
+// as the platform reports it; nothing while no window manager has framed the
+// window. At a fractional scale each side is rounded to whole pixels of the
+// program's, so it is counted a pixel wider to be sure to hold the frame.
 QMargins Window::frameBorder() const {
-    const QRect frame = widget_->frameGeometry(), client = widget_->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    const QWindow* handle = widget_->windowHandle();
+    if (!handle || !handle->handle()) return {};
+    QMargins border = handle->frameMargins();
+    const qreal ratio = handle->devicePixelRatio();
+    if (!border.isNull() && ratio != std::floor(ratio)) border += QMargins(1, 1, 1, 1);
+    return border;
 }
 
-void Window::centreOver(const Window& other, const QMargins& border) {
-    const QRect target = other.widget_->frameGeometry();
-    const QSize size = widget_->size().grownBy(border);
-    widget_->move(target.x() + (target.width() - size.width()) / 2, target.y() + (target.height() - size.height()) / 2);
+// The frame a window about to be shown will get: the one it has, else the one
+// it had when last shown, else that of the window it opens over.
+QMargins Window::expectedBorder() const {
+    QMargins border = frameBorder();
+    if (border.isNull()) border = lastBorder_;
+    const Window* over = OpensOver();
+    if (border.isNull() && over && over != this) border = over->frameBorder();
+    if (border.isNull() && over && over != this) border = over->lastBorder_;
+    return border;
 }
 
-// Brings the whole frame onto the available area of the window's screen:
-// moved, and made shorter when it is taller than the area (the size read back
-// is the size the window gets). With no frame known it stays as placed.
-void Window::keepOnScreen(const QMargins& border) {
-    fittedBorder_ = border;
-    if (border.isNull() || (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        return;
-    const QRect frame(widget_->pos(), widget_->size().grownBy(border));
+QRect Window::frameRect(const QMargins& border) const { return widget_->geometry().marginsAdded(border); }
+
+// The room the page's scroll bars take from the view they show in.
+QSize Window::scrollBarRoom() const {
+    int spacing = 0;
+    if (scroll_->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, scroll_))
+        spacing = scroll_->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, scroll_);
+    return {scroll_->verticalScrollBar()->sizeHint().width() + spacing,
+            scroll_->horizontalScrollBar()->sizeHint().height() + spacing};
+}
+
+// The frame brought onto the available area of its screen: moved, and made
+// smaller where it is taller or wider than the area, the page then scrolling
+// inside it. With no frame known it stays as it is.
+QRect Window::fittedFrame(const QRect& frame, const QMargins& border) const {
+    if (border.isNull()) return frame;
     const QRect area = AvailableScreenArea(frame.center(), widget_);
-    const QRect fitted = FitFrameToArea(frame, border, area, widget_->minimumHeight());
-    if (fitted.height() != frame.height()) Height(fitted.height() - border.top() - border.bottom() - menuHeight());
-    if (fitted.topLeft() != frame.topLeft()) widget_->move(fitted.topLeft());
+    // At a fractional scale a size can come out a pixel short of the one
+    // asked for: room for a scroll bar gets that pixel more.
+    const qreal ratio = widget_->devicePixelRatioF();
+    const QSize bars = scrollBarRoom() + (ratio != std::floor(ratio) ? QSize(1, 1) : QSize(0, 0));
+    return FitFrameToArea(frame, border, area, {minWidth_, minHeight_ + menuHeight()}, bars);
 }
 
-// A frame reported for the first time, or changed, is fitted anew; moves and
-// resizes under the same frame (the user's own) are left as they are.
-void Window::frameChanged() {
-    if (!widget_ || !widget_->isVisible()) return;
+// Gives the window the frame fitted to its screen; its minimum size is then
+// the page's, or the client's where the page scrolls. With no frame known the
+// window only goes where the frame is asked to be.
+void Window::fitToScreen(const QRect& frame, const QMargins& border) {
+    if (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    const QRect fitted = fittedFrame(frame, border);
+    if (!border.isNull()) {
+        const QSize client = fitted.size().shrunkBy(border);
+        widget_->setMinimumSize(QSize(minWidth_, minHeight_ + menuHeight()).boundedTo(client));
+        if (client != widget_->size()) {
+            widget_->resize(client);
+            layoutFrame();
+        }
+        lastBorder_ = border;
+    }
+    if (!widget_->isVisible() || fitted.topLeft() != frameRect(border).topLeft()) moveFrameTo(fitted.topLeft());
+}
+
+// Every move places the frame, never the client area, so that the window
+// manager keeps the frame where it is when its own size changes (a new theme).
+void Window::moveFrameTo(const QPoint& topLeft) {
+    QWindow* handle = widget_->windowHandle();
+    if (handle && handle->handle())
+        handle->setFramePosition(topLeft);
+    else
+        widget_->move(topLeft);  // placed as the frame's once the window is made
+}
+
+// The fit of this showing, once the window manager has framed the window and
+// put it on the screen. Until then it is tried again for a while; with no
+// window manager there is no frame, and the window stays as placed.
+void Window::fitWhenFramed() {
+    if (!fitPending_ || !widget_ || !widget_->isVisible()) {
+        fitTimer_->stop();
+        return;
+    }
+    const QWindow* handle = widget_->windowHandle();
     const QMargins border = frameBorder();
-    if (border != fittedBorder_) keepOnScreen(border);
+    if (handle && handle->isExposed() && !border.isNull()) {
+        fitPending_ = false;
+        fitTimer_->stop();
+        fitToScreen(frameRect(border), border);
+    } else if (++fitTries_ > kFitTries) {
+        fitPending_ = false;
+        fitTimer_->stop();
+    } else if (!fitTimer_->isActive()) {
+        fitTimer_->start();
+    }
 }
 void Window::Hide() { widget_->hide(); }
 bool Window::Visible() const { return widget_ && widget_->isVisible(); }

@@ -9,6 +9,8 @@
 
 #include <QMargins>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +18,8 @@
 #include <vector>
 
 class QMenuBar;
+class QScrollArea;
+class QTimer;
 class QWidget;
 class WindowWidget;
 
@@ -30,9 +34,13 @@ public:
     void Build();
 
     QWidget* widget() const;
+    // The page the controls stand on. It is never smaller than the window's
+    // minimum size; where the window is smaller than that (on a small or
+    // scaled screen), the page scrolls inside it.
     QWidget* content() const;
+    QScrollArea* pageView() const { return scroll_; }
 
-    // Size of the content area, and its limits.
+    // Size of the content area (the page), and its limits.
     int Width() const { return width_; }
     void Width(int v);
     int Height() const { return height_; }
@@ -56,7 +64,8 @@ public:
     void BackColor(Color c);
 
     // Shows the window, placed over the window it opens over when it was
-    // hidden, and kept on its screen.
+    // hidden. Once the window's frame is known, it is fitted onto its screen,
+    // once for each showing.
     void Show();
     void Hide();
     bool Visible() const;
@@ -105,15 +114,20 @@ protected:
 private:
     void applyWindowProperty(const PropEntry& e);
     void rebuildMenus();
-    void layoutFrame();
+    void layoutFrame(bool followAlways = false);
     void applyTabOrder();
     int menuHeight() const;
     QMargins frameBorder() const;
-    void centreOver(const Window& other, const QMargins& border);
-    void keepOnScreen(const QMargins& border);
-    void frameChanged();
+    QMargins expectedBorder() const;
+    QRect frameRect(const QMargins& border) const;
+    QSize scrollBarRoom() const;
+    QRect fittedFrame(const QRect& frame, const QMargins& border) const;
+    void fitToScreen(const QRect& frame, const QMargins& border);
+    void moveFrameTo(const QPoint& topLeft);
+    void fitWhenFramed();
 
     QPointer<WindowWidget> widget_;
+    QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
     QMenuBar* qMenuBar_ = nullptr;
     ::MenuBar* menuBar_ = nullptr;
@@ -124,7 +138,10 @@ private:
     int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 32000, maxHeight_ = 32000;
     Color backColor_{255, 255, 255, 0};
     bool opening_ = false;
-    QMargins fittedBorder_;  // the frame the last fit to the screen counted
+    bool fitPending_ = false;  // shown, and not yet fitted to its screen
+    QMargins lastBorder_;      // the frame the window had when last fitted
+    QTimer* fitTimer_ = nullptr;
+    int fitTries_ = 0;
 
     friend class WindowWidget;
 };

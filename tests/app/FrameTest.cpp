@@ -10,11 +10,13 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <map>
@@ -228,12 +230,37 @@ TEST(WindowPlacement, FitsAndCentresOnTheFirstScreen) {
     }
 }
 
+// The scroll bars a page shows: only in a direction that does not fit, where
+// the other bar's room counts too. The page is at least 1024 x 700, each bar
+// takes 16 pixels.
+TEST(WindowPlacement, ThePageScrollsOnlyWhereItDoesNotFit) {
+    struct Case {
+        QSize view;
+        bool down, across;
+    };
+    for (const Case& c : std::vector<Case>{{{1024, 700}, false, false},
+                                           {{2000, 2000}, false, false},
+                                           {{1040, 699}, true, false},
+                                           {{1039, 699}, true, true},
+                                           {{1023, 716}, false, true},
+                                           {{1023, 715}, true, true},
+                                           {{1023, 700}, true, true},
+                                           {{0, 0}, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.view.width()) + "x" + std::to_string(c.view.height()));
+        const PageScrolling s = PageScrolls(c.view, {1024, 700}, {16, 16});
+        EXPECT_EQ(s.down, c.down);
+        EXPECT_EQ(s.across, c.across);
+    }
+}
+
 // The main window placed on its screen as it opens, then its frame kept
 // within the screen's available area. The window's client area is 1024 wide
-// and its 756 (at least 700) high content sits under a 25-pixel menu bar.
+// and its 756 (at least 700) high content sits under a 25-pixel menu bar;
+// below that minimum the page scrolls, each scroll bar taking 16 pixels.
 TEST(WindowPlacement, TheWholeFrameStaysWithinTheAvailableArea) {
     const QMargins thin(1, 20, 1, 5), thick(4, 28, 4, 4), none;
     const int menu = 25;
+    const QSize pageMin(1024, 700 + menu), bars(16, 16);
     struct Case {
         const char* name;
         QSize screen;
@@ -244,14 +271,15 @@ TEST(WindowPlacement, TheWholeFrameStaysWithinTheAvailableArea) {
     const std::vector<Case> cases = {
         {"large screen: as placed", {1920, 1080}, {0, 0, 1920, 1080}, thin, {448, 182, 1026, 806}},
         {"laptop: shorter, at the top", {1366, 768}, {0, 0, 1366, 768}, thin, {171, 0, 1026, 768}},
-        {"laptop, 40-pixel task bar: minimum height, title bar on the area",
-         {1366, 768}, {0, 0, 1366, 728}, thin, {171, 0, 1026, 750}},
-        {"laptop, 28-pixel top panel", {1366, 768}, {0, 28, 1366, 740}, thin, {171, 28, 1026, 750}},
+        {"laptop, 40-pixel task bar: as tall as the area, wider by the scroll bar",
+         {1366, 768}, {0, 0, 1366, 728}, thin, {171, 0, 1042, 728}},
+        {"laptop, 28-pixel top panel", {1366, 768}, {0, 28, 1366, 740}, thin, {171, 28, 1042, 740}},
         {"laptop, thicker frame", {1366, 768}, {0, 0, 1366, 768}, thick, {171, 0, 1032, 768}},
+        {"laptop at 125 %", {1093, 614}, {0, 0, 1093, 614}, thin, {34, 0, 1042, 614}},
         {"1280 x 800", {1280, 800}, {0, 0, 1280, 800}, thin, {128, 0, 1026, 800}},
-        {"1280 x 720: cannot fit, title bar on the area", {1280, 720}, {0, 0, 1280, 720}, thin, {128, 0, 1026, 750}},
-        {"1024 x 768: wider than the area, left edge kept", {1024, 768}, {0, 0, 1024, 768}, thin, {0, 0, 1026, 768}},
-        {"800 x 600: placed off the top left, brought back", {800, 600}, {0, 0, 800, 600}, thin, {0, 0, 1026, 750}},
+        {"1280 x 720: as tall as the area", {1280, 720}, {0, 0, 1280, 720}, thin, {128, 0, 1042, 720}},
+        {"1024 x 768: as wide as the area", {1024, 768}, {0, 0, 1024, 768}, thin, {0, 0, 1024, 768}},
+        {"800 x 600: the whole area", {800, 600}, {0, 0, 800, 600}, thin, {0, 0, 800, 600}},
         {"dock on the left: moved right onto the area", {1920, 1080}, {500, 0, 1420, 1080}, thin, {500, 182, 1026, 806}},
         {"dock on the right: moved left", {1920, 1080}, {0, 0, 1420, 1080}, thin, {394, 182, 1026, 806}},
         {"no frame reported: as placed", {1366, 768}, {0, 0, 1366, 768}, none, {171, 26, 1024, 781}},
@@ -263,13 +291,17 @@ TEST(WindowPlacement, TheWholeFrameStaysWithinTheAvailableArea) {
         const WindowPlacement p = PlaceMainWindow(c.screen.width(), c.screen.height(), 1024, 756, 700);
         const QRect placed(static_cast<int>(p.left), static_cast<int>(p.top), 1024 + c.border.left() + c.border.right(),
                            static_cast<int>(p.height) + menu + c.border.top() + c.border.bottom());
-        const QRect fitted = FitFrameToArea(placed, c.border, c.available, 700 + menu);
+        const QRect fitted = FitFrameToArea(placed, c.border, c.available, pageMin, bars);
         EXPECT_EQ(fitted, c.expected);
-        // Where it fits, it all lies on the area; where it cannot, its content
-        // is never below the minimum.
-        if (!c.border.isNull() && c.available.height() >= 750 && c.available.width() >= 1026)
+        // With a frame and an area, it all lies on the area; where the page
+        // does not scroll, the window is at least its minimum.
+        if (!c.border.isNull() && c.available.isValid()) {
             EXPECT_TRUE(c.available.contains(fitted));
-        EXPECT_GE(fitted.height() - menu - c.border.top() - c.border.bottom(), 700);
+            const QSize client = fitted.size().shrunkBy(c.border);
+            const PageScrolling s = PageScrolls(client, pageMin, bars);
+            if (!s.down) EXPECT_GE(client.height(), pageMin.height());
+            if (!s.across) EXPECT_GE(client.width(), pageMin.width());
+        }
     }
 }
 
@@ -283,34 +315,119 @@ TEST(ShortScreen, OpensAtTheMinimumHeight) {
     SetScreenSizeOverride(std::nullopt);
 }
 
+// Shows the window and waits until its frame is known and it has been fitted
+// onto the screen of that size.
+static void ShowOnScreen(Window* w, QSize screen) {
+    w->Show();
+    const QRect area(QPoint(0, 0), screen);
+    (void)QTest::qWaitFor([&] { return area.contains(w->widget()->frameGeometry()); }, 2000);
+    QTest::qWait(50);  // and nothing else moves it
+}
+
 // On screen, with its frame known (the offscreen platform draws a thin one),
 // the window keeps that whole frame on the screen: shorter where it must be,
-// with the height read back the height it got, moved up where that is enough,
-// and where it is on a large screen.
+// moved up where that is enough, as it was placed on a large screen. Where
+// even its minimum does not fit, it is as tall (and as wide) as the screen
+// and its page, never below the minimum, scrolls inside it; elsewhere the
+// page fills the window under the menu bar, with no scroll bar.
 TEST(ScreenFit, TheMainWindowOpensWhollyOnItsScreen) {
     struct Case {
         QSize screen;
-        bool shorter, moved;
+        bool shorter, moved, scrollsDown, scrollsAcross;
     };
-    for (const Case& c : {Case{{1366, 768}, true, true}, Case{{1280, 800}, false, true},
-                          Case{{1920, 1080}, false, false}}) {
+    for (const Case& c : {Case{{1366, 768}, true, true, false, false}, Case{{1280, 800}, false, true, false, false},
+                          Case{{1920, 1080}, false, false, false, false}, Case{{1366, 600}, true, true, true, false},
+                          Case{{900, 600}, true, true, true, true}}) {
         SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()));
         DestroyImplicitWindows();
         SetScreenSizeOverride(c.screen);
         auto* w = ::VentarisWindow();
         const QPoint placed(w->Left(), w->Top());
-        w->Show();
-        QApplication::processEvents();
-        ASSERT_FALSE(w->widget()->frameGeometry() == w->widget()->geometry()) << "no frame to fit";
-        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(w->widget()->frameGeometry()));
-        EXPECT_EQ(w->Height() < 756, c.shorter);
-        EXPECT_GE(w->Height(), 700);
-        EXPECT_EQ(w->content()->height(), w->Height());
+        ShowOnScreen(w, c.screen);
+        QWidget* frame = w->widget();
+        ASSERT_FALSE(frame->frameGeometry() == frame->geometry()) << "no frame to fit";
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(frame->frameGeometry()));
         EXPECT_EQ(QPoint(w->Left(), w->Top()) != placed, c.moved);
-        EXPECT_EQ(w->Left(), placed.x()) << "moved only up";
+        if (!c.scrollsAcross) EXPECT_EQ(w->Left(), std::max(placed.x(), 0)) << "moved only up";
+
+        const int menu = w->qMenuBar()->height();
+        const QScrollArea* view = w->pageView();
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.scrollsDown);
+        EXPECT_EQ(view->horizontalScrollBar()->isVisible(), c.scrollsAcross);
+        EXPECT_EQ(w->content()->size(), QSize(w->Width(), w->Height()));
+        EXPECT_GE(w->Height(), 700);
+        EXPECT_GE(w->Width(), 1024);
+        EXPECT_EQ(frame->height() - menu < 756, c.shorter);
+        if (c.scrollsDown) {
+            EXPECT_EQ(w->Height(), 700) << "the page keeps its minimum layout";
+            EXPECT_EQ(frame->frameGeometry().height(), c.screen.height());
+        } else {
+            EXPECT_EQ(w->Height(), frame->height() - menu - (c.scrollsAcross ? view->horizontalScrollBar()->height() : 0));
+        }
+        if (!c.scrollsDown && !c.scrollsAcross) {
+            // The page stands where it stood before there was a view to
+            // scroll: right under the menu bar, as large as the rest.
+            EXPECT_EQ(w->content()->mapTo(frame, QPoint(0, 0)), QPoint(0, menu));
+            EXPECT_EQ(w->content()->size(), QSize(frame->width(), frame->height() - menu));
+        }
         DestroyImplicitWindows();
         SetScreenSizeOverride(std::nullopt);
     }
+}
+
+// On a screen too small for the page, the wheel over the page's ground
+// scrolls it, and so does moving the keyboard focus to a control out of view.
+TEST(ScreenFit, ASmallScreensPageScrollsByWheelAndFocus) {
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(QSize(1366, 560));
+    auto* w = ::VentarisWindow();
+    ShowOnScreen(w, QSize(1366, 560));
+    QScrollBar* bar = w->pageView()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->value(), 0);
+    const int range = bar->maximum();
+    EXPECT_EQ(range, 700 - w->pageView()->viewport()->height());
+
+    // The wheel over the tab panel's ground left of the Overview's text goes
+    // on to the page's view (the platform passes on what a widget leaves),
+    // which scrolls down to the page's bottom, and back up.
+    const QPoint at(10, 150);
+    QWidget* ground = w->content()->childAt(at);
+    ASSERT_EQ(ground, w->NavigationTabPanel()->widget()) << "not the page's ground";
+    QWidget* viewport = w->pageView()->viewport();
+    auto wheel = [&](QWidget* target, int delta) {
+        const QPoint local = target->mapFromGlobal(w->content()->mapToGlobal(at));
+        QWheelEvent e(local, target->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &e);
+        return e.isAccepted();
+    };
+    EXPECT_FALSE(wheel(ground, -120)) << "the panel keeps the wheel to itself";
+    EXPECT_EQ(bar->value(), 0);
+    for (int i = 0; i < 20; ++i) wheel(viewport, -120);
+    EXPECT_EQ(bar->value(), range);
+    for (int i = 0; i < 20; ++i) wheel(viewport, 120);
+    EXPECT_EQ(bar->value(), 0);
+
+    // The Overview's picture chooser stands low on the page: the Tab key
+    // brings it into view.
+    PopupMenu* chooser = w->IntroductionPopupMenu();
+    QWidget* before = nullptr;
+    for (QWidget* f = chooser->widget()->previousInFocusChain(); f && !before; f = f->previousInFocusChain())
+        if (f->isVisible() && (f->focusPolicy() & Qt::TabFocus)) before = f;
+    ASSERT_NE(before, nullptr);
+    before->setFocus(Qt::OtherFocusReason);
+    bar->setValue(0);
+    auto inView = [&] {
+        const QRect at(chooser->widget()->mapTo(viewport, QPoint(0, 0)), chooser->widget()->size());
+        return viewport->rect().contains(at);
+    };
+    ASSERT_FALSE(inView());
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), chooser->widget());
+    EXPECT_TRUE(inView()) << "scrolled to " << bar->value();
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(std::nullopt);
 }
 
 TEST_F(Frame, ControlsFollowTheWindowEdgesByTheirLocks) {

@@ -1,168 +1,174 @@
 #!/usr/bin/python3
 """Starts the real program under a stacking window manager on screens of
-several sizes and checks where its windows' frames (title bar and borders
-included) end up: the main window's whole frame on the screen's available
-area, or on a large screen exactly where the program places it; and the Big
-Ideas window, opened by a click on the Overview logo, centred over the main
-window and on the area as well.
+several sizes and scales and checks where its windows' frames (title bar and
+borders included) end up: the main window's whole frame on the screen's
+available area, or on a large screen exactly where the program places it
+and with the pixels it always had; and the Big Ideas window, opened by a click
+on the Overview logo once the page is scrolled to its bottom, centred over the
+main window, on the area as well, and closed by its Close button.
 
-Usage: fit_screen.py PROGRAM
+Usage: fit_screen.py PROGRAM [--save-reference]
 Each screen runs on a virtual X display of its own, with openbox managing the
 windows and, where a case says so, a dock that keeps a strip of the screen
-for itself."""
+for itself. --save-reference saves the large screen's main window as the
+picture later runs are compared with."""
 import os
+import struct
 import subprocess
 import sys
-import time
+import zlib
 
-MAIN_TITLE = "Quillmoor: Ventaris"
-BIG_IDEAS_TITLE = "Big Ideas"
-
-# Screen width, height, the height of a dock along the bottom edge.
+# Screen width, height, the height of a dock along the bottom edge, and the
+# scale the desktop runs at (a laptop's 125 % or 150 %).
 CASES = [
-    (1366, 768, 0),
-    (1366, 768, 40),
-    (1280, 800, 0),
-    (1024, 768, 0),
-    (1920, 1080, 0),
+    (1366, 768, 0, 1.0),
+    (1366, 768, 40, 1.0),
+    (1280, 800, 0, 1.0),
+    (1024, 768, 0, 1.0),
+    (1920, 1080, 0, 1.0),
+    (1366, 768, 0, 1.25),
+    (1920, 1080, 66, 1.5),
 ]
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+REFERENCE = os.path.join(HERE, "main_window_1920x1080.png")
 
-def outer(program):
+
+def outer(program, save):
     failed = False
-    for width, height, dock in CASES:
-        name = "%dx%d%s" % (width, height, " with a %d-pixel dock" % dock if dock else "")
+    for width, height, dock, scale in CASES:
+        if save and (width, height, dock, scale) != (1920, 1080, 0, 1.0):
+            continue
+        name = "%dx%d%s%s" % (width, height, " with a %d-pixel dock" % dock if dock else "",
+                              " at %d %%" % round(scale * 100) if scale != 1.0 else "")
         print("== %s" % name, flush=True)
         rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (width, height),
                               sys.executable, os.path.abspath(__file__), "--inner", os.path.abspath(program),
-                              str(width), str(height), str(dock)])
+                              str(width), str(height), str(dock), str(scale), "save" if save else "check"])
         if rc != 0:
             print("FAILED: %s" % name, flush=True)
             failed = True
     sys.exit(1 if failed else 0)
 
 
-def inner(program, width, height, dock):
-    from Xlib import X, Xatom, display
-    from xwindows import find_window
+def save_png(path, width, height, bgrx):
+    """An RGB picture of the window's pixels, each row unfiltered."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        row = bgrx[y * width * 4:(y + 1) * width * 4]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
+        rows += rgb
 
-    d = display.Display()
-    root = d.screen().root
-    atom = d.intern_atom
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    def wait_for(what, test, seconds=20):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            value = test()
-            if value:
-                return value
-            time.sleep(0.05)
-        sys.exit("timed out waiting for %s" % what)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
-    def cardinals(win, name):
-        prop = win.get_full_property(atom(name), Xatom.CARDINAL)
-        return list(prop.value) if prop else None
 
-    def settled_frame(win):
-        """The frame rectangle (x, y, w, h) once the window manager has framed
-        the window and it has stopped moving."""
-        last, steady_since = None, time.time()
-        deadline = time.time() + 20
-        while time.time() < deadline:
-            extents = cardinals(win, "_NET_FRAME_EXTENTS")
-            g = win.get_geometry()
-            pos = root.translate_coords(win, 0, 0)
-            if extents:
-                left, right, top, bottom = extents
-                now = (pos.x - left, pos.y - top, g.width + left + right, g.height + top + bottom)
-                if now != last:
-                    last, steady_since = now, time.time()
-                elif time.time() - steady_since > 1.0:
-                    return now, (pos.x, pos.y, g.width, g.height)
-            time.sleep(0.05)
-        sys.exit("the window never settled in a frame")
+def load_png(path):
+    """(width, height, RGB bytes) of a picture save_png wrote."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 3 + 1
+    assert all(raw[y * stride] == 0 for y in range(height)), "rows must be unfiltered"
+    return width, height, b"".join(raw[y * stride + 1:(y + 1) * stride] for y in range(height))
 
-    logs = open(os.devnull, "w")
-    wm = subprocess.Popen(["openbox"], stdout=logs, stderr=logs)
-    program_proc = None
+
+def same_as_reference(width, height, bgrx):
+    """How many pixels differ from the saved picture, or a reason."""
+    ref_w, ref_h, rgb = load_png(REFERENCE)
+    if (ref_w, ref_h) != (width, height):
+        return "size %dx%d, the picture's %dx%d" % (width, height, ref_w, ref_h)
+    differ = sum(1 for i in range(width * height)
+                 if bgrx[i * 4 + 2] != rgb[i * 3] or bgrx[i * 4 + 1] != rgb[i * 3 + 1] or bgrx[i * 4] != rgb[i * 3 + 2])
+    return differ
+
+
+def inner(program, width, height, dock, scale, mode):
+    from wm_session import BIG_IDEAS_TITLE, MAIN_TITLE, Session, wait_for
+
+    s = Session(program, width, height, dock, scale)
     try:
-        wait_for("the window manager",
-                 lambda: root.get_full_property(atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType))
-        time.sleep(1)  # it names itself before it has taken the screen over
-        area = (0, 0, width, height)
-        if dock:
-            strip = root.create_window(0, height - dock, width, dock, 0, X.CopyFromParent)
-            strip.set_wm_name("dock")
-            strip.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32, [atom("_NET_WM_WINDOW_TYPE_DOCK")])
-            strip.change_property(atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, [0, 0, 0, dock])
-            strip.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
-                                  [0, 0, 0, dock, 0, 0, 0, 0, 0, 0, 0, width - 1])
-            strip.map()
-            d.flush()
-            area = (0, 0, width, height - dock)
-            wait_for("the dock's strip %r" % (area,), lambda: (cardinals(root, "_NET_WORKAREA") or [])[:4] == list(area))
-
-        program_proc = subprocess.Popen([program], stdout=logs, stderr=logs, cwd="/")
-        main = wait_for("the main window", lambda: find_window(d, MAIN_TITLE))
-        frame, client = settled_frame(main)
+        main = s.window(MAIN_TITLE)
+        frame, client = s.settled(main)
         print("main window frame at %d,%d size %dx%d; client %dx%d" % (frame + client[2:]), flush=True)
-        ax, ay, aw, ah = area
-        problems = []
-
-        def check_on_area(what, f):
-            x, y, w, h = f
-            if y < ay:
-                problems.append("%s: title bar above the area" % what)
-            if x < ax:
-                problems.append("%s: left edge off the area" % what)
-            if w <= aw and x + w > ax + aw:
-                problems.append("%s: right edge past the area" % what)
-            if h <= ah and y + h > ay + ah:
-                problems.append("%s: bottom %d past the area's %d" % (what, y + h, ay + ah))
-
-        check_on_area("main window", frame)
-        menu_and_content = client[3]
-        if width == 1920:
+        problems = s.off_area("main window", frame)
+        if (width, height, scale) == (1920, 1080, 1.0):
             # A large screen keeps the placement as computed: the frame at
-            # (448, 182), the content at its design height.
+            # (448, 182), the content at its design height, the pixels as
+            # they always were.
             if frame[:2] != (448, 182):
                 problems.append("main window moved on a large screen: frame at %d,%d" % frame[:2])
-            if menu_and_content < 756 + 10:
+            if client[3] < 756 + 10:
                 problems.append("main window shortened on a large screen")
-        if frame[3] > ah:
-            # Taller than the area even at its minimum: the title bar on top.
-            if frame[1] != ay:
-                problems.append("main window too tall for the area, but not at its top")
+            w, h, pixels = s.pixels(main)
+            if mode == "save":
+                save_png(REFERENCE, w, h, pixels)
+                print("saved %s" % REFERENCE)
+                return
+            differ = same_as_reference(w, h, pixels)
+            if differ:
+                save_png(os.path.join(os.environ.get("TMPDIR", "/tmp"), "main_window_seen.png"), w, h, pixels)
+                problems.append("main window differs from %s: %s pixels" % (os.path.basename(REFERENCE), differ))
 
-        # The Overview logo sits 93 pixels above the client area's bottom, 834
-        # from its left; a click on it opens the Big Ideas window.
-        subprocess.check_call(["xdotool", "mousemove", str(client[0] + 834 + 75),
-                               str(client[1] + client[3] - 93 + 27), "click", "1"])
-        big = wait_for("the Big Ideas window", lambda: find_window(d, BIG_IDEAS_TITLE))
-        big_frame, big_client = settled_frame(big)
+        # Scrolled to its bottom (if it scrolls at all) with the wheel over the
+        # page's ground left of the panel, the Overview page shows its logo,
+        # 40 pixels from the page's right edge and 38 from its bottom, 150 x 55
+        # large; a vertical scroll bar may stand at the right. A click on it
+        # opens the Big Ideas window.
+        k = scale
+        s.wheel_down(client[0] + 10 * k, client[1] + 150 * k)
+        s.click(client[0] + client[2] - 120 * k, client[1] + client[3] - 70 * k)
+        big = s.window(BIG_IDEAS_TITLE)
+        big_frame, big_client = s.settled(big)
         print("Big Ideas frame at %d,%d size %dx%d" % big_frame, flush=True)
-        check_on_area("Big Ideas window", big_frame)
-        main_centre = (frame[0] + frame[2] / 2, frame[1] + frame[3] / 2)
-        big_centre = (big_frame[0] + big_frame[2] / 2, big_frame[1] + big_frame[3] / 2)
-        # Centred across the main window; and where nothing had to be fitted,
-        # down it as well.
-        if abs(big_centre[0] - main_centre[0]) > 1:
-            problems.append("Big Ideas window not centred across the main window")
-        if width == 1920 and abs(big_centre[1] - main_centre[1]) > 1:
-            problems.append("Big Ideas window not centred over the main window")
+        problems += s.off_area("Big Ideas window", big_frame)
+        ax, ay, aw, ah = s.area
+        if big_frame[0] > ax and big_frame[0] + big_frame[2] < ax + aw:
+            # At a fractional scale sizes and places round to the program's
+            # own pixels, a few of the screen's.
+            main_centre = frame[0] + frame[2] / 2
+            big_centre = big_frame[0] + big_frame[2] / 2
+            if abs(big_centre - main_centre) > (1 if k == 1.0 else 4 * k):
+                problems.append("Big Ideas window not centred across the main window")
+        if (width, height, scale) == (1920, 1080, 1.0):
+            main_middle, big_middle = frame[1] + frame[3] / 2, big_frame[1] + big_frame[3] / 2
+            if abs(big_middle - main_middle) > 1:
+                problems.append("Big Ideas window not centred over the main window")
+
+        # Its Close button is 80 x 20, 20 pixels from the page's right edge and
+        # 16 from its bottom: scrolled to, then clicked, it closes the window.
+        s.wheel_down(big_client[0] + 10 * k, big_client[1] + 150 * k)
+        s.click(big_client[0] + big_client[2] - 68 * k, big_client[1] + big_client[3] - 34 * k)
+        try:
+            wait_for("Big Ideas to close", lambda: not s.shown(BIG_IDEAS_TITLE), 5)
+        except SystemExit:
+            problems.append("the Big Ideas window's Close button could not be reached")
+
         for p in problems:
             print(p, flush=True)
         sys.exit(1 if problems else 0)
     finally:
-        if program_proc:
-            program_proc.terminate()
-            program_proc.wait(10)
-        wm.terminate()
-        wm.wait(10)
+        s.close()
 
 
 if __name__ == "__main__":
+    sys.path.insert(0, HERE)
     if len(sys.argv) > 2 and sys.argv[1] == "--inner":
-        inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]))
+        inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), sys.argv[7])
     else:
-        outer(sys.argv[1])
+        outer(sys.argv[1], "--save-reference" in sys.argv[2:])

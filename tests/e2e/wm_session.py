@@ -1,0 +1,175 @@
+"""The real program on a virtual X display managed by openbox, and what the
+end-to-end window tests do to its windows: read their frames, ask the window
+manager to maximise, shade or move them, click and scroll on them.
+
+Run the tests that use it under their own display (xvfb-run); the program and
+the window manager end with the session."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, Xatom, display, protocol
+from xwindows import find_window
+
+MAIN_TITLE = "Quillmoor: Ventaris"
+BIG_IDEAS_TITLE = "Big Ideas"
+OPENBOX_RC = "/etc/xdg/openbox/rc.xml"
+
+
+def wait_for(what, test, seconds=20):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = test()
+        if value:
+            return value
+        time.sleep(0.05)
+    sys.exit("timed out waiting for %s" % what)
+
+
+class Session:
+    """openbox on the current display, a dock where asked, and the program,
+    started at the scale asked for (1 for none)."""
+
+    def __init__(self, program, width, height, dock=0, scale=1.0):
+        self.d = display.Display()
+        self.root = self.d.screen().root
+        self.width, self.height, self.scale = width, height, scale
+        self.logs = open(os.devnull, "w")
+        self.folder = tempfile.mkdtemp()
+        # A config file of our own, so that a test can change the theme.
+        self.rc = os.path.join(self.folder, "rc.xml")
+        shutil.copy(OPENBOX_RC, self.rc)
+        self.wm = subprocess.Popen(["openbox", "--config-file", self.rc], stdout=self.logs, stderr=self.logs)
+        self.program = None
+        wait_for("the window manager",
+                 lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType))
+        time.sleep(1)  # it names itself before it has taken the screen over
+        self.area = (0, 0, width, height)
+        if dock:
+            self.add_dock(dock)
+        env = dict(os.environ)
+        if scale != 1.0:
+            env["QT_SCALE_FACTOR"] = str(scale)
+        self.program = subprocess.Popen([program], stdout=self.logs, stderr=self.logs, cwd="/", env=env)
+
+    def close(self):
+        if self.program:
+            self.program.terminate()
+            self.program.wait(10)
+        self.wm.terminate()
+        self.wm.wait(10)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def atom(self, name):
+        return self.d.intern_atom(name)
+
+    def cardinals(self, win, name):
+        prop = win.get_full_property(self.atom(name), Xatom.CARDINAL)
+        return list(prop.value) if prop else None
+
+    def add_dock(self, dock):
+        """A strip along the bottom edge that windows keep clear of."""
+        width, height = self.width, self.height
+        strip = self.root.create_window(0, height - dock, width, dock, 0, X.CopyFromParent)
+        strip.set_wm_name("dock")
+        strip.change_property(self.atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                              [self.atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        strip.change_property(self.atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, [0, 0, 0, dock])
+        strip.change_property(self.atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                              [0, 0, 0, dock, 0, 0, 0, 0, 0, 0, 0, width - 1])
+        strip.map()
+        self.d.flush()
+        self.area = (0, 0, width, height - dock)
+        wait_for("the dock's strip %r" % (self.area,),
+                 lambda: (self.cardinals(self.root, "_NET_WORKAREA") or [])[:4] == list(self.area))
+
+    def window(self, title):
+        return wait_for("the window %r" % title, lambda: find_window(self.d, title))
+
+    def shown(self, title):
+        return find_window(self.d, title) is not None
+
+    def frame_now(self, win):
+        """(frame, client) rectangles as (x, y, w, h), or None while the
+        window manager has not framed the window."""
+        extents = self.cardinals(win, "_NET_FRAME_EXTENTS")
+        if not extents:
+            return None
+        left, right, top, bottom = extents
+        g = win.get_geometry()
+        pos = self.root.translate_coords(win, 0, 0)
+        return ((pos.x - left, pos.y - top, g.width + left + right, g.height + top + bottom),
+                (pos.x, pos.y, g.width, g.height))
+
+    def settled(self, win, quiet=1.0):
+        """(frame, client) once the window is framed and has stopped moving."""
+        last, steady_since = None, time.time()
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            now = self.frame_now(win)
+            if now != last:
+                last, steady_since = now, time.time()
+            elif now and time.time() - steady_since > quiet:
+                return now
+            time.sleep(0.05)
+        sys.exit("the window never settled in a frame")
+
+    def off_area(self, what, frame):
+        """What of the frame lies off the screen's available area."""
+        x, y, w, h = frame
+        ax, ay, aw, ah = self.area
+        problems = []
+        if y < ay:
+            problems.append("%s: title bar above the area" % what)
+        if x < ax:
+            problems.append("%s: left edge off the area" % what)
+        if x + w > ax + aw:
+            problems.append("%s: right edge %d past the area's %d" % (what, x + w, ax + aw))
+        if y + h > ay + ah:
+            problems.append("%s: bottom %d past the area's %d" % (what, y + h, ay + ah))
+        return problems
+
+    def wm_state(self, win, add, *states):
+        """Asks the window manager to add or remove window states."""
+        data = [1 if add else 0] + [self.atom(s) for s in states] + [0] * (4 - len(states))
+        event = protocol.event.ClientMessage(window=win, client_type=self.atom("_NET_WM_STATE"), data=(32, data))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.flush()
+
+    def move_frame(self, win, x, y):
+        """Asks the window manager to put the frame's top left corner at x, y,
+        as a user's drag would."""
+        flags = (1 << 8) | (1 << 9) | (2 << 12) | X.NorthWestGravity  # x, y, from a pager
+        event = protocol.event.ClientMessage(window=win, client_type=self.atom("_NET_MOVERESIZE_WINDOW"),
+                                             data=(32, [flags, x & 0xFFFFFFFF, y & 0xFFFFFFFF, 0, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.flush()
+
+    def set_title_font(self, size):
+        """Changes the title bar's font size in the theme and has openbox read
+        it again, as a change of desktop theme does."""
+        with open(self.rc) as f:
+            text = f.read()
+        for place in ("ActiveWindow", "InactiveWindow"):
+            start = text.index('<font place="%s">' % place)
+            size_at = text.index("<size>", start)
+            end = text.index("</size>", size_at)
+            text = text[:size_at] + "<size>%d" % size + text[end:]
+        with open(self.rc, "w") as f:
+            f.write(text)
+        subprocess.check_call(["openbox", "--reconfigure"], stdout=self.logs, stderr=self.logs)
+
+    def click(self, x, y):
+        subprocess.check_call(["xdotool", "mousemove", str(int(x)), str(int(y)), "click", "1"])
+
+    def wheel_down(self, x, y, notches=25):
+        subprocess.check_call(["xdotool", "mousemove", str(int(x)), str(int(y)),
+                               "click", "--repeat", str(notches), "--delay", "20", "5"])
+        time.sleep(0.3)
+
+    def pixels(self, win):
+        g = win.get_geometry()
+        return g.width, g.height, win.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
