@@ -4,9 +4,9 @@ bus, as a screen reader would, and checks what a user sees of it: the title,
 the eight tab captions in order, and the File and Edit menus with their items
 and shortcuts. Exits 1 with a list of what differs."""
 import sys
-import time
 
 import pyatspi
+from e2e_accessibility import accessible_window, descendants
 
 TITLE = "Quillmoor: Ventaris"
 TABS = ["Overview", "Vectors", "Color Vectors", "Adding Vectors",
@@ -19,28 +19,6 @@ MENUS = [
 ]
 
 
-def find_window(timeout_s=20):
-    end = time.time() + timeout_s
-    while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for child in app:
-                if child is not None and child.name == TITLE:
-                    return child
-        time.sleep(0.2)
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def key_binding(node):
     try:
         action = node.queryAction()
@@ -50,7 +28,7 @@ def key_binding(node):
 
 
 def main():
-    window = find_window()
+    window = accessible_window(TITLE)
     if window is None:
         print(f'no window titled "{TITLE}" on the accessibility bus')
         return 1

@@ -13,10 +13,8 @@ windows and, where a case says so, a dock that keeps a strip of the screen
 for itself. --save-reference saves the large screen's main window as the
 picture later runs are compared with."""
 import os
-import struct
 import subprocess
 import sys
-import zlib
 
 # Screen width, height, the height of a dock along the bottom edge, and the
 # scale the desktop runs at (a laptop's 125 % or 150 %).
@@ -31,6 +29,8 @@ CASES = [
 ]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from png_rgb import decode_png, encode_png, rgb_of_bgrx  # noqa: E402
 REFERENCE = os.path.join(HERE, "main_window_1920x1080.png")
 
 
@@ -52,50 +52,18 @@ def outer(program, save):
 
 
 def save_png(path, width, height, bgrx):
-    """An RGB picture of the window's pixels, each row unfiltered."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        row = bgrx[y * width * 4:(y + 1) * width * 4]
-        rgb = bytearray(width * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
-        rows += rgb
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
-
-
-def load_png(path):
-    """(width, height, RGB bytes) of a picture save_png wrote."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat, width, height = 8, b"", 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height = struct.unpack(">II", body[:8])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * 3 + 1
-    assert all(raw[y * stride] == 0 for y in range(height)), "rows must be unfiltered"
-    return width, height, b"".join(raw[y * stride + 1:(y + 1) * stride] for y in range(height))
+        f.write(encode_png(width, height, rgb_of_bgrx(bgrx)))
 
 
 def same_as_reference(width, height, bgrx):
     """How many pixels differ from the saved picture, or a reason."""
-    ref_w, ref_h, rgb = load_png(REFERENCE)
+    with open(REFERENCE, "rb") as f:
+        ref_w, ref_h, ref = decode_png(f.read())
     if (ref_w, ref_h) != (width, height):
         return "size %dx%d, the picture's %dx%d" % (width, height, ref_w, ref_h)
-    differ = sum(1 for i in range(width * height)
-                 if bgrx[i * 4 + 2] != rgb[i * 3] or bgrx[i * 4 + 1] != rgb[i * 3 + 1] or bgrx[i * 4] != rgb[i * 3 + 2])
-    return differ
+    rgb = rgb_of_bgrx(bgrx)
+    return sum(1 for i in range(0, len(rgb), 3) if rgb[i:i + 3] != ref[i:i + 3])
 
 
 def inner(program, width, height, dock, scale, mode):
@@ -167,7 +135,6 @@ def inner(program, width, height, dock, scale, mode):
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, HERE)
     if len(sys.argv) > 2 and sys.argv[1] == "--inner":
         inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), sys.argv[7])
     else:

@@ -6,17 +6,17 @@ program must live on and the text area keep its text each time.
 Finds the tab and the text area through the accessibility bus.
 Run it under xvfb-run and dbus-run-session. Usage: paste_without_text.py PROGRAM"""
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
-import zlib
 
 import pyatspi
 from Xlib import X, Xatom, display
 from Xlib.protocol import event
+from e2e_accessibility import accessible_window, descendants
+from png_rgb import encode_png
 from xwindows import find_window
 
 TITLE = "Quillmoor: Ventaris"
@@ -25,11 +25,7 @@ TYPED = "wind"
 
 def png_picture(width=8, height=8):
     """A small blue PNG."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = b"".join(b"\x00" + b"\x00\x00\xff" * width for _ in range(height))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+    return encode_png(width, height, b"\x00\x00\xff" * (width * height))
 
 
 def hold_picture_on_clipboard(ready, asked):
@@ -61,25 +57,6 @@ def hold_picture_on_clipboard(ready, asked):
         d.flush()
 
 
-def accessible_window(timeout_s=20):
-    end = time.time() + timeout_s
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            for child in app or []:
-                if child is not None and child.name == TITLE:
-                    return child
-        time.sleep(0.2)
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def click_centre(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"],
@@ -109,7 +86,7 @@ def main():
         end = time.time() + 20
         while (win := find_window(d, TITLE)) is None and time.time() < end:
             time.sleep(0.1)
-        window = accessible_window() if win else None
+        window = accessible_window(TITLE) if win else None
         if window is None:
             fail("no main window")
         # No window manager runs here: give the window the focus.
