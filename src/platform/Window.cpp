@@ -59,6 +59,13 @@ namespace {
 constexpr int kFitInterval = 10;  // ms
 constexpr int kFitTries = 300;
 
+// Whether the screen's scale is fractional: sizes and places then round to
+// whole pixels of the program's, and can come out a pixel off.
+bool fractionalScale(const QWidget* widget) {
+    const qreal ratio = widget->devicePixelRatioF();
+    return ratio != std::floor(ratio);
+}
+
 std::map<std::string, Window*>& implicitWindows() {
     static std::map<std::string, Window*> m;
     return m;
@@ -230,14 +237,13 @@ void Window::Show() {
 
 // How far the frame (title bar and borders) reaches beyond the client area,
 // as the platform reports it; nothing while no window manager has framed the
-// window. At a fractional scale each side is rounded to whole pixels of the
-// program's, so it is counted a pixel wider to be sure to hold the frame.
+// window. At a fractional scale each side is counted a pixel wider, to be
+// sure to hold the frame.
 QMargins Window::frameBorder() const {
     const QWindow* handle = widget_->windowHandle();
     if (!handle || !handle->handle()) return {};
     QMargins border = handle->frameMargins();
-    const qreal ratio = handle->devicePixelRatio();
-    if (!border.isNull() && ratio != std::floor(ratio)) border += QMargins(1, 1, 1, 1);
+    if (!border.isNull() && fractionalScale(widget_)) border += QMargins(1, 1, 1, 1);
     return border;
 }
 
@@ -247,8 +253,10 @@ QMargins Window::expectedBorder() const {
     QMargins border = frameBorder();
     if (border.isNull()) border = lastBorder_;
     const Window* over = OpensOver();
-    if (border.isNull() && over && over != this) border = over->frameBorder();
-    if (border.isNull() && over && over != this) border = over->lastBorder_;
+    if (border.isNull() && over && over != this) {
+        border = over->frameBorder();
+        if (border.isNull()) border = over->lastBorder_;
+    }
     return border;
 }
 
@@ -269,10 +277,8 @@ QSize Window::scrollBarRoom() const {
 QRect Window::fittedFrame(const QRect& frame, const QMargins& border) const {
     if (border.isNull()) return frame;
     const QRect area = AvailableScreenArea(frame.center(), widget_);
-    // At a fractional scale a size can come out a pixel short of the one
-    // asked for: room for a scroll bar gets that pixel more.
-    const qreal ratio = widget_->devicePixelRatioF();
-    const QSize bars = scrollBarRoom() + (ratio != std::floor(ratio) ? QSize(1, 1) : QSize(0, 0));
+    // At a fractional scale room for a scroll bar gets a pixel more.
+    const QSize bars = scrollBarRoom() + (fractionalScale(widget_) ? QSize(1, 1) : QSize(0, 0));
     return FitFrameToArea(frame, border, area, {minWidth_, minHeight_ + menuHeight()}, bars);
 }
 
