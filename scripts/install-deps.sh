@@ -5,7 +5,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PKGS=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-urw-base35 fontconfig
   xvfb xauth xdotool x11-utils python3-xlib openbox

@@ -4,6 +4,7 @@
 // Usage: ventaris_screenshots DIR [W H [x]]
 #include "app/Startup.h"
 #include "app/VentarisWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "ui/BigIdeasWindow.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(dir);
+    // Pictured whole at the size asked for: the windows are placed and fitted
+    // as on a screen larger than any window, whatever screen the platform has.
+    SetScreenSizeOverride(QSize(8192, 8192));
     _EarlyStartup();
     auto* w = ::VentarisWindow();
     if (argc > 3) {

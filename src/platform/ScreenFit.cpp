@@ -12,22 +12,60 @@ PageScrolling PageScrolls(QSize view, QSize pageMin, QSize bars) {
     return s;
 }
 
+namespace {
+// One direction of the fit: the client size wanted, the size the page needs
+// in order not to scroll, the most that fits with the whole frame on the
+// area, and the most that fits with the far border (and the left one, across)
+// past the area's edges.
+int ClientExtent(int want, int need, int framed, int overhanging) {
+    if (want <= framed) return want;
+    if (framed >= need) return framed;
+    return std::max(framed, std::min({want, need, overhanging}));
+}
+
+// Where the frame of that extent starts along one direction of the area: as
+// near `at` as it can while the frame, or where the frame is larger than the
+// area the client area, lies on the area. `near` and `far` are the frame's
+// borders before and after the client area that may reach past the edges.
+int FrameStart(int at, int extent, int areaStart, int areaExtent, int near, int far) {
+    const bool fits = extent <= areaExtent;
+    const int lowest = areaStart - (fits ? 0 : near);
+    const int highest = areaStart + areaExtent - extent + (fits ? 0 : far);
+    return std::max(std::min(at, highest), lowest);
+}
+}  // namespace
+
 QRect FitFrameToArea(QRect frame, const QMargins& border, const QRect& available, QSize pageMin, QSize bars) {
     if (border.isNull() || available.width() <= 0 || available.height() <= 0) return frame;
     const QSize extra(border.left() + border.right(), border.top() + border.bottom());
-    const QSize most = (available.size() - extra).expandedTo(QSize(0, 0));
-    QSize client = (frame.size() - extra).boundedTo(most);
+    const QSize framed = (available.size() - extra).expandedTo(QSize(0, 0));
+    const QSize overhanging = (available.size() - QSize(0, border.top())).expandedTo(QSize(0, 0));
+    QSize want = frame.size() - extra, need = pageMin, client;
     // Room for a bar the page needs, so that the other bar is not needed too.
     for (int pass = 0; pass < 2; ++pass) {
+        client = QSize(ClientExtent(want.width(), need.width(), framed.width(), overhanging.width()),
+                       ClientExtent(want.height(), need.height(), framed.height(), overhanging.height()));
         const PageScrolling s = PageScrolls(client, pageMin, bars);
-        if (s.down) client.setWidth(std::min(std::max(client.width(), pageMin.width() + bars.width()), most.width()));
-        if (s.across)
-            client.setHeight(std::min(std::max(client.height(), pageMin.height() + bars.height()), most.height()));
+        if (s.down) {
+            need.setWidth(pageMin.width() + bars.width());
+            want.setWidth(std::max(want.width(), need.width()));
+        }
+        if (s.across) {
+            need.setHeight(pageMin.height() + bars.height());
+            want.setHeight(std::max(want.height(), need.height()));
+        }
     }
     frame.setSize(client + extra);
-    // Past the far edge first, then back onto the near one.
-    const int x = std::max(std::min(frame.x(), available.x() + available.width() - frame.width()), available.x());
-    const int y = std::max(std::min(frame.y(), available.y() + available.height() - frame.height()), available.y());
-    frame.moveTo(x, y);
+    frame.moveTo(FrameStart(frame.x(), frame.width(), available.x(), available.width(), border.left(), border.right()),
+                 FrameStart(frame.y(), frame.height(), available.y(), available.height(), 0, border.bottom()));
     return frame;
+}
+
+bool PlacedOnArea(const FrameReport& window, const QRect& available, int slack) {
+    const QRect& c = window.client;
+    const QMargins& b = window.border;
+    const QRect area = available.adjusted(-slack, -slack, slack, slack);
+    const QRect titleAndClient(c.x(), c.y() - b.top(), c.width(), c.height() + b.top());
+    const QRect reach = area.adjusted(-b.left(), 0, b.right(), b.bottom());
+    return area.contains(titleAndClient) && reach.contains(window.frame());
 }

@@ -1,5 +1,5 @@
-// Keeping a window's frame within the part of its screen that windows may
-// use: the screen less its task bars and docks.
+// Keeping a window on the part of its screen that windows may use: the screen
+// less its task bars and docks.
 #pragma once
 
 #include <QMargins>
@@ -15,11 +15,27 @@ struct PageScrolling {
 };
 PageScrolling PageScrolls(QSize view, QSize pageMin, QSize bars);
 
-// The frame rectangle (title bar and borders included) brought within
-// `available`. A frame that fits is moved up or left only as far as its bottom
-// or right edge needs, and down or right onto the area when it starts above or
-// left of it. A frame taller or wider than the area is made as tall or as wide
-// as the area.
+// A window as the window system has it on the screen: its client area (menu
+// bar and page), and how far the frame (title bar and borders) reaches
+// beyond it on each side.
+struct FrameReport {
+    QRect client;
+    QMargins border;
+    QRect frame() const { return client.marginsAdded(border); }
+    bool operator==(const FrameReport&) const = default;
+};
+
+// The frame rectangle (title bar and borders included) brought onto
+// `available`.
+//
+// A frame that fits the area as it is stays on it: it is moved up or left
+// only as far as its bottom or right edge needs, and down or right onto the
+// area when it starts above or left of it. Where the client area does not fit
+// inside the frame on the area, the side and bottom borders may reach past
+// the area's edges, by no more than their own width, as far as the client
+// area then fits; the title bar and the client area stay on the area. Only
+// where even that is too little is the client area made smaller than the
+// page, which then scrolls inside it.
 //
 // `pageMin` is the client size below which the window's page scrolls, and
 // `bars` the room its scroll bars take (the vertical bar's width, the
@@ -31,3 +47,8 @@ PageScrolling PageScrolls(QSize view, QSize pageMin, QSize bars);
 // window manager reports it. With no frame reported, or an area of no size,
 // the frame comes back as it was.
 QRect FitFrameToArea(QRect frame, const QMargins& border, const QRect& available, QSize pageMin, QSize bars);
+
+// Whether the window's title bar and client area lie on `available`, and no
+// other border reaches past an edge by more than its own width; `slack`
+// pixels more are allowed each way, for sizes rounded at a fractional scale.
+bool PlacedOnArea(const FrameReport& window, const QRect& available, int slack = 0);

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ScreenFit.h"
+#include "platform/WindowSystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,9 @@ namespace {
 // A shown window waits this long at most for the window manager's frame.
 constexpr int kFitInterval = 10;  // ms
 constexpr int kFitTries = 300;
+// The window manager has answered a move once the window has held still for
+// this many of those intervals.
+constexpr int kCheckSteady = 5;
 
 // Whether the screen's scale is fractional: sizes and places then round to
 // whole pixels of the program's, and can come out a pixel off.
@@ -110,6 +114,9 @@ Window::Window() {
     fitTimer_ = new QTimer(widget_);
     fitTimer_->setInterval(kFitInterval);
     QObject::connect(fitTimer_, &QTimer::timeout, widget_, [this] { fitWhenFramed(); });
+    checkTimer_ = new QTimer(widget_);
+    checkTimer_->setInterval(kFitInterval);
+    QObject::connect(checkTimer_, &QTimer::timeout, widget_, [this] { checkPlacement(); });
 }
 
 Window::~Window() {
@@ -125,14 +132,12 @@ Window::~Window() {
 }
 
 void Window::Build() {
-    opening_ = true;
     Layout();
     CreateControls();
     applyTabOrder();
     AddMenuHandlers(this);
     UpdatePages();
     Event_Open();
-    opening_ = false;
 }
 
 QWidget* Window::widget() const { return widget_; }
@@ -212,6 +217,13 @@ void Window::BackColor(Color c) {
 
 void Window::Show() {
     if (!widget_->isVisible()) {
+        // A window shown again starts from its normal state and size.
+        const Qt::WindowStates special = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+        if (widget_->windowState() & special) {
+            const QRect normal = widget_->normalGeometry();
+            widget_->setWindowState(widget_->windowState() & ~special);
+            if (normal.isValid()) widget_->setGeometry(normal);
+        }
         // Placed ahead of its frame with the frame it is expected to get, so
         // that it seldom has to move once the frame is known; centred over
         // the window it opens over at the size it will have. A window shown
@@ -222,29 +234,33 @@ void Window::Show() {
         QRect frame = fittedFrame(frameRect(border), border);
         Window* over = OpensOver();
         if (over && over != this && over->Visible()) {
-            const QRect target = over->frameRect(over->expectedBorder());
+            const QRect target = over->currentFrame();
             frame.moveTopLeft({target.x() + (target.width() - frame.width()) / 2,
                                target.y() + (target.height() - frame.height()) / 2});
         }
         fitToScreen(frame, border);
         fitPending_ = true;
         fitTries_ = 0;
+        checkTimer_->stop();
     }
     widget_->show();
     widget_->raise();
     fitWhenFramed();
 }
 
-// How far the frame (title bar and borders) reaches beyond the client area,
-// as the platform reports it; nothing while no window manager has framed the
-// window. At a fractional scale each side is counted a pixel wider, to be
-// sure to hold the frame.
+// The window as the window system has it now. At a fractional scale each side
+// of the frame is counted a pixel wider, to be sure to hold it.
+std::optional<FrameReport> Window::reportedFrame() const {
+    std::optional<FrameReport> report = ReportedFrame(widget_);
+    if (report && !report->border.isNull() && fractionalScale(widget_)) report->border += QMargins(1, 1, 1, 1);
+    return report;
+}
+
+// How far the frame (title bar and borders) reaches beyond the client area;
+// nothing while no window manager has framed the window.
 QMargins Window::frameBorder() const {
-    const QWindow* handle = widget_->windowHandle();
-    if (!handle || !handle->handle()) return {};
-    QMargins border = handle->frameMargins();
-    if (!border.isNull() && fractionalScale(widget_)) border += QMargins(1, 1, 1, 1);
-    return border;
+    const std::optional<FrameReport> report = reportedFrame();
+    return report ? report->border : QMargins();
 }
 
 // The frame a window about to be shown will get: the one it has, else the one
@@ -262,6 +278,13 @@ QMargins Window::expectedBorder() const {
 
 QRect Window::frameRect(const QMargins& border) const { return widget_->geometry().marginsAdded(border); }
 
+// The frame where the window system has it, or else where it is expected.
+QRect Window::currentFrame() const {
+    const std::optional<FrameReport> report = reportedFrame();
+    if (report && !report->border.isNull()) return report->frame();
+    return frameRect(expectedBorder());
+}
+
 // The room the page's scroll bars take from the view they show in.
 QSize Window::scrollBarRoom() const {
     int spacing = 0;
@@ -276,15 +299,20 @@ QSize Window::scrollBarRoom() const {
 // inside it. With no frame known it stays as it is.
 QRect Window::fittedFrame(const QRect& frame, const QMargins& border) const {
     if (border.isNull()) return frame;
-    const QRect area = AvailableScreenArea(frame.center(), widget_);
-    // At a fractional scale room for a scroll bar gets a pixel more.
-    const QSize bars = scrollBarRoom() + (fractionalScale(widget_) ? QSize(1, 1) : QSize(0, 0));
+    QRect area = AvailableScreenArea(frame.center(), widget_);
+    // At a fractional scale sizes and places round to the screen's pixels,
+    // up as often as down: the area is taken a pixel smaller, and room for a
+    // scroll bar a pixel larger.
+    const bool fractional = fractionalScale(widget_);
+    if (fractional) area.adjust(0, 0, -1, -1);
+    const QSize bars = scrollBarRoom() + (fractional ? QSize(1, 1) : QSize(0, 0));
     return FitFrameToArea(frame, border, area, {minWidth_, minHeight_ + menuHeight()}, bars);
 }
 
-// Gives the window the frame fitted to its screen; its minimum size is then
-// the page's, or the client's where the page scrolls. With no frame known the
-// window only goes where the frame is asked to be.
+// Gives the window, whose frame is now `frame`, the frame fitted to its
+// screen; its minimum size is then the page's, or the client's where the page
+// scrolls. With no frame known the window only goes where the frame is asked
+// to be.
 void Window::fitToScreen(const QRect& frame, const QMargins& border) {
     if (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
     const QRect fitted = fittedFrame(frame, border);
@@ -297,7 +325,7 @@ void Window::fitToScreen(const QRect& frame, const QMargins& border) {
         }
         lastBorder_ = border;
     }
-    if (!widget_->isVisible() || fitted.topLeft() != frameRect(border).topLeft()) moveFrameTo(fitted.topLeft());
+    if (!widget_->isVisible() || fitted.topLeft() != frame.topLeft()) moveFrameTo(fitted.topLeft());
 }
 
 // Every move places the frame, never the client area, so that the window
@@ -319,17 +347,40 @@ void Window::fitWhenFramed() {
         return;
     }
     const QWindow* handle = widget_->windowHandle();
-    const QMargins border = frameBorder();
-    if (handle && handle->isExposed() && !border.isNull()) {
+    const std::optional<FrameReport> report = reportedFrame();
+    if (handle && handle->isExposed() && report && !report->border.isNull()) {
         fitPending_ = false;
         fitTimer_->stop();
-        fitToScreen(frameRect(border), border);
+        fitToScreen(report->frame(), report->border);
+        checkTries_ = checkSteady_ = 0;
+        checkSeen_.reset();
+        checkTimer_->start();
     } else if (++fitTries_ > kFitTries) {
         fitPending_ = false;
         fitTimer_->stop();
     } else if (!fitTimer_->isActive()) {
         fitTimer_->start();
     }
+}
+
+// After the fit: once the window manager has answered (the window holds
+// still), where it really put the window. A window whose title bar or client
+// area is not on the area is placed again, once.
+void Window::checkPlacement() {
+    const std::optional<FrameReport> report = reportedFrame();
+    if (!widget_->isVisible() || !report || report->border.isNull()) {
+        checkTimer_->stop();
+        return;
+    }
+    checkSteady_ = checkSeen_ == report ? checkSteady_ + 1 : 0;
+    checkSeen_ = report;
+    if (checkSteady_ < kCheckSteady && ++checkTries_ < kFitTries) return;
+    checkTimer_->stop();
+    if (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    const QRect frame = report->frame();
+    if (PlacedOnArea(*report, AvailableScreenArea(frame.center(), widget_), fractionalScale(widget_) ? 1 : 0))
+        return;
+    fitToScreen(frame, report->border);
 }
 void Window::Hide() { widget_->hide(); }
 bool Window::Visible() const { return widget_ && widget_->isVisible(); }

@@ -3,6 +3,8 @@
 #include "app/OpenClose.h"
 #include "app/Pictures.h"
 #include "platform/ScreenFit.h"
+#include "platform/WindowSystem.h"
+#include "ui/BigIdeasWindow.h"
 #include "support/WindowFixture.h"
 #include "ui/ControlTable.h"
 
@@ -15,6 +17,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -253,11 +256,13 @@ TEST(WindowPlacement, ThePageScrollsOnlyWhereItDoesNotFit) {
     }
 }
 
-// The main window placed on its screen as it opens, then its frame kept
-// within the screen's available area. The window's client area is 1024 wide
-// and its 756 (at least 700) high content sits under a 25-pixel menu bar;
-// below that minimum the page scrolls, each scroll bar taking 16 pixels.
-TEST(WindowPlacement, TheWholeFrameStaysWithinTheAvailableArea) {
+// The main window placed on its screen as it opens, then fitted to the
+// screen's available area. The window's client area is 1024 wide and its 756
+// (at least 700) high content sits under a 25-pixel menu bar; below that
+// minimum the page scrolls, each scroll bar taking 16 pixels. Where the
+// client area does not fit inside the whole frame, the side and bottom
+// borders reach past the area's edges as far as needed.
+TEST(WindowPlacement, TheTitleBarAndClientAreaStayOnTheAvailableArea) {
     const QMargins thin(1, 20, 1, 5), thick(4, 28, 4, 4), none;
     const int menu = 25;
     const QSize pageMin(1024, 700 + menu), bars(16, 16);
@@ -271,15 +276,19 @@ TEST(WindowPlacement, TheWholeFrameStaysWithinTheAvailableArea) {
     const std::vector<Case> cases = {
         {"large screen: as placed", {1920, 1080}, {0, 0, 1920, 1080}, thin, {448, 182, 1026, 806}},
         {"laptop: shorter, at the top", {1366, 768}, {0, 0, 1366, 768}, thin, {171, 0, 1026, 768}},
-        {"laptop, 40-pixel task bar: as tall as the area, wider by the scroll bar",
-         {1366, 768}, {0, 0, 1366, 728}, thin, {171, 0, 1042, 728}},
-        {"laptop, 28-pixel top panel", {1366, 768}, {0, 28, 1366, 740}, thin, {171, 28, 1042, 740}},
-        {"laptop, thicker frame", {1366, 768}, {0, 0, 1366, 768}, thick, {171, 0, 1032, 768}},
-        {"laptop at 125 %", {1093, 614}, {0, 0, 1093, 614}, thin, {34, 0, 1042, 614}},
+        {"laptop, 40-pixel task bar: the bottom border under it, the page scrolls, wider by the bar",
+         {1366, 768}, {0, 0, 1366, 728}, thin, {171, 0, 1042, 733}},
+        {"laptop, 28-pixel top panel: the title bar below it", {1366, 768}, {0, 28, 1366, 740}, thin,
+         {171, 28, 1042, 745}},
+        {"laptop, thicker frame: fits whole", {1366, 768}, {0, 0, 1366, 768}, thick, {171, 0, 1032, 768}},
+        {"laptop at 125 %", {1093, 614}, {0, 0, 1093, 614}, thin, {34, 0, 1042, 619}},
         {"1280 x 800", {1280, 800}, {0, 0, 1280, 800}, thin, {128, 0, 1026, 800}},
-        {"1280 x 720: as tall as the area", {1280, 720}, {0, 0, 1280, 720}, thin, {128, 0, 1042, 720}},
-        {"1024 x 768: as wide as the area", {1024, 768}, {0, 0, 1024, 768}, thin, {0, 0, 1024, 768}},
-        {"800 x 600: the whole area", {800, 600}, {0, 0, 800, 600}, thin, {0, 0, 800, 600}},
+        {"1280 x 720: the bottom border past the edge", {1280, 720}, {0, 0, 1280, 720}, thin, {128, 0, 1042, 725}},
+        {"1024 x 768: the side borders past the edges, the page whole", {1024, 768}, {0, 0, 1024, 768}, thin,
+         {-1, 0, 1026, 768}},
+        {"1024 x 768, thicker frame", {1024, 768}, {0, 0, 1024, 768}, thick, {-4, 0, 1032, 768}},
+        {"800 x 600: the client as large as the area less the title bar", {800, 600}, {0, 0, 800, 600}, thin,
+         {-1, 0, 802, 605}},
         {"dock on the left: moved right onto the area", {1920, 1080}, {500, 0, 1420, 1080}, thin, {500, 182, 1026, 806}},
         {"dock on the right: moved left", {1920, 1080}, {0, 0, 1420, 1080}, thin, {394, 182, 1026, 806}},
         {"no frame reported: as placed", {1366, 768}, {0, 0, 1366, 768}, none, {171, 26, 1024, 781}},
@@ -293,15 +302,47 @@ TEST(WindowPlacement, TheWholeFrameStaysWithinTheAvailableArea) {
                            static_cast<int>(p.height) + menu + c.border.top() + c.border.bottom());
         const QRect fitted = FitFrameToArea(placed, c.border, c.available, pageMin, bars);
         EXPECT_EQ(fitted, c.expected);
-        // With a frame and an area, it all lies on the area; where the page
-        // does not scroll, the window is at least its minimum.
+        // With a frame and an area, the window is on the area; where the page
+        // does not scroll, the window is at least its minimum; a frame that
+        // fits lies wholly on the area.
         if (!c.border.isNull() && c.available.isValid()) {
-            EXPECT_TRUE(c.available.contains(fitted));
-            const QSize client = fitted.size().shrunkBy(c.border);
-            const PageScrolling s = PageScrolls(client, pageMin, bars);
+            const QRect client = fitted.marginsRemoved(c.border);
+            EXPECT_TRUE(PlacedOnArea({client, c.border}, c.available));
+            const PageScrolling s = PageScrolls(client.size(), pageMin, bars);
             if (!s.down) EXPECT_GE(client.height(), pageMin.height());
             if (!s.across) EXPECT_GE(client.width(), pageMin.width());
+            if (fitted.width() <= c.available.width() && fitted.height() <= c.available.height())
+                EXPECT_TRUE(c.available.contains(fitted));
         }
+    }
+}
+
+// A window is on the area when its title bar and client area are, and no
+// other border reaches past an edge by more than its own width.
+TEST(WindowPlacement, OnTheAreaMeansTitleBarAndClientOnItBordersAtMostTheirWidthPast) {
+    const QRect area(0, 0, 1024, 768);
+    const QMargins border(1, 20, 1, 5);
+    struct Case {
+        const char* name;
+        QRect client;
+        int slack;
+        bool on;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"whole frame on the area", {10, 20, 1000, 700}, 0, true},
+             {"side borders past the edges", {0, 20, 1024, 743}, 0, true},
+             {"bottom border past the edge", {0, 20, 1024, 748}, 0, true},
+             {"title bar above the area", {0, 0, 1024, 743}, 0, false},
+             {"title bar a pixel above", {0, 19, 1024, 743}, 0, false},
+             {"client past the right edge", {1, 20, 1024, 743}, 0, false},
+             {"client past the bottom", {0, 20, 1024, 749}, 0, false},
+             {"client past the left edge", {-1, 20, 1000, 743}, 0, false},
+             {"a pixel over, forgiven at a fractional scale", {0, 20, 1024, 749}, 1, true},
+             {"title bar a pixel above, forgiven at a fractional scale", {0, 19, 1024, 743}, 1, true},
+             {"client 18 pixels above, not forgiven", {0, 2, 1024, 743}, 1, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlacedOnArea({c.client, border}, area, c.slack), c.on);
     }
 }
 
@@ -315,21 +356,28 @@ TEST(ShortScreen, OpensAtTheMinimumHeight) {
     SetScreenSizeOverride(std::nullopt);
 }
 
+// Where the window is, as the offscreen platform has it.
+static FrameReport OnScreen(const QWidget* frame) {
+    const QRect f = frame->frameGeometry(), c = frame->geometry();
+    return {c, QMargins(c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom())};
+}
+
 // Shows the window and waits until its frame is known and it has been fitted
 // onto the screen of that size.
 static void ShowOnScreen(Window* w, QSize screen) {
     w->Show();
     const QRect area(QPoint(0, 0), screen);
-    (void)QTest::qWaitFor([&] { return area.contains(w->widget()->frameGeometry()); }, 2000);
-    QTest::qWait(50);  // and nothing else moves it
+    (void)QTest::qWaitFor([&] { return PlacedOnArea(OnScreen(w->widget()), area); }, 2000);
+    QTest::qWait(150);  // and nothing else moves it
 }
 
 // On screen, with its frame known (the offscreen platform draws a thin one),
-// the window keeps that whole frame on the screen: shorter where it must be,
-// moved up where that is enough, as it was placed on a large screen. Where
-// even its minimum does not fit, it is as tall (and as wide) as the screen
-// and its page, never below the minimum, scrolls inside it; elsewhere the
-// page fills the window under the menu bar, with no scroll bar.
+// the window keeps its title bar and client area on the screen: shorter where
+// it must be, moved up where that is enough, as it was placed on a large
+// screen. Where even its minimum does not fit, its client area reaches the
+// screen's bottom (and sides) and its page, never below the minimum, scrolls
+// inside it; elsewhere the page fills the window under the menu bar, with no
+// scroll bar.
 TEST(ScreenFit, TheMainWindowOpensWhollyOnItsScreen) {
     struct Case {
         QSize screen;
@@ -346,7 +394,7 @@ TEST(ScreenFit, TheMainWindowOpensWhollyOnItsScreen) {
         ShowOnScreen(w, c.screen);
         QWidget* frame = w->widget();
         ASSERT_FALSE(frame->frameGeometry() == frame->geometry()) << "no frame to fit";
-        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(frame->frameGeometry()));
+        EXPECT_TRUE(PlacedOnArea(OnScreen(w->widget()), QRect(QPoint(0, 0), c.screen)));
         EXPECT_EQ(QPoint(w->Left(), w->Top()) != placed, c.moved);
         if (!c.scrollsAcross) EXPECT_EQ(w->Left(), std::max(placed.x(), 0)) << "moved only up";
 
@@ -360,7 +408,7 @@ TEST(ScreenFit, TheMainWindowOpensWhollyOnItsScreen) {
         EXPECT_EQ(frame->height() - menu < 756, c.shorter);
         if (c.scrollsDown) {
             EXPECT_EQ(w->Height(), 700) << "the page keeps its minimum layout";
-            EXPECT_EQ(frame->frameGeometry().height(), c.screen.height());
+            EXPECT_EQ(frame->geometry().bottom() + 1, c.screen.height()) << "the client area reaches the bottom";
         } else {
             EXPECT_EQ(w->Height(), frame->height() - menu - (c.scrollsAcross ? view->horizontalScrollBar()->height() : 0));
         }
@@ -426,6 +474,69 @@ TEST(ScreenFit, ASmallScreensPageScrollsByWheelAndFocus) {
     QTest::keyClick(before, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), chooser->widget());
     EXPECT_TRUE(inView()) << "scrolled to " << bar->value();
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(std::nullopt);
+}
+
+// Once the window manager has answered the fit, the window is where the
+// window manager says, not where the fit was told it was. Here the window
+// manager puts Big Ideas with its title bar above the screen right after the
+// fit has read a position that is already stale: the window is placed again,
+// once. A move after that one, such as the user's own drag, stays.
+TEST(ScreenFit, AWindowLeftOffTheAreaAfterTheFitIsPlacedAgainOnce) {
+    const QSize screen(1366, 768);
+    const QRect area(QPoint(0, 0), screen);
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(screen);
+    auto* main = ::VentarisWindow();
+    ShowOnScreen(main, screen);
+    auto* big = ::BigIdeasWindow();
+    QWidget* frame = big->widget();
+    const QPoint offArea(-1, -30);  // the frame's corner: the title bar above the screen
+    bool stale = true;
+    int reads = 0;
+    SetFrameReporter([&](const QWidget* w) -> std::optional<FrameReport> {
+        if (w == frame && w->windowHandle() && w->windowHandle()->isExposed()) {
+            ++reads;
+            if (std::exchange(stale, false)) QTimer::singleShot(0, frame, [&] { frame->move(offArea); });
+        }
+        return OnScreen(w);
+    });
+    big->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PlacedOnArea(OnScreen(frame), area); }, 2000)) << "never moved off";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PlacedOnArea(OnScreen(frame), area); }, 2000))
+        << "left at " << frame->x() << "," << frame->y() << " after " << reads << " reads";
+
+    frame->move(offArea);
+    QTest::qWait(300);
+    EXPECT_FALSE(PlacedOnArea(OnScreen(frame), area)) << "placed again more than once";
+
+    SetFrameReporter({});
+    big->Hide();
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(std::nullopt);
+}
+
+// Closed while maximised, a window shown again starts from its normal state
+// and size, placed as at its first showing.
+TEST(ScreenFit, AWindowClosedMaximisedOpensAgainInItsNormalState) {
+    const QSize screen(1366, 768);
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(screen);
+    auto* main = ::VentarisWindow();
+    ShowOnScreen(main, screen);
+    auto* big = ::BigIdeasWindow();
+    ShowOnScreen(big, screen);
+    const QRect first = big->widget()->frameGeometry();
+    big->widget()->showMaximized();
+    QTest::qWait(100);
+    ASSERT_TRUE(big->widget()->isMaximized());
+    big->Close();
+    ASSERT_FALSE(big->Visible());
+    ShowOnScreen(big, screen);
+    EXPECT_FALSE(big->widget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    EXPECT_EQ(big->widget()->frameGeometry(), first);
+    big->Hide();
     DestroyImplicitWindows();
     SetScreenSizeOverride(std::nullopt);
 }

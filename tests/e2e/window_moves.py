@@ -35,7 +35,7 @@ def inner(program):
 
         big, (big_frame, big_client) = open_big_ideas()
         print("Big Ideas frame %r" % (big_frame,), flush=True)
-        problems += s.off_area("Big Ideas shown first", big_frame)
+        problems += s.off_area("Big Ideas shown first", big_frame, big_client)
         s.click(big_client[0] + big_client[2] - 68, big_client[1] + big_client[3] - 34)  # Close
         wait_for("Big Ideas to close", lambda: not s.shown(BIG_IDEAS_TITLE), 5)
         s.move_frame(main, -30, -25)
@@ -44,7 +44,7 @@ def inner(program):
             problems.append("the main window did not go where it was dragged: %r" % (moved,))
         big, (big_frame, big_client) = open_big_ideas()
         print("Big Ideas shown again: frame %r" % (big_frame,), flush=True)
-        problems += s.off_area("Big Ideas shown again", big_frame)
+        problems += s.off_area("Big Ideas shown again", big_frame, big_client)
         if s.settled(main, 0.3)[0] != moved:
             problems.append("opening Big Ideas moved the main window")
         s.move_frame(main, frame[0], frame[1])

@@ -117,19 +117,23 @@ class Session:
             time.sleep(0.05)
         sys.exit("the window never settled in a frame")
 
-    def off_area(self, what, frame):
-        """What of the frame lies off the screen's available area."""
-        x, y, w, h = frame
+    def off_area(self, what, frame, client):
+        """What of the window lies off the screen's available area: its title
+        bar and client area belong on it, and its other borders may reach
+        past an edge by no more than their own width."""
+        fx, fy, fw, fh = frame
+        cx, cy, cw, ch = client
         ax, ay, aw, ah = self.area
+        left, right, bottom = cx - fx, fx + fw - (cx + cw), fy + fh - (cy + ch)
         problems = []
-        if y < ay:
+        if fy < ay:
             problems.append("%s: title bar above the area" % what)
-        if x < ax:
-            problems.append("%s: left edge off the area" % what)
-        if x + w > ax + aw:
-            problems.append("%s: right edge %d past the area's %d" % (what, x + w, ax + aw))
-        if y + h > ay + ah:
-            problems.append("%s: bottom %d past the area's %d" % (what, y + h, ay + ah))
+        if cx < ax or fx < ax - left:
+            problems.append("%s: left edge at %d, the area's at %d" % (what, cx, ax))
+        if cx + cw > ax + aw or fx + fw > ax + aw + right:
+            problems.append("%s: right edge %d past the area's %d" % (what, cx + cw, ax + aw))
+        if cy + ch > ay + ah or fy + fh > ay + ah + bottom:
+            problems.append("%s: bottom %d past the area's %d" % (what, cy + ch, ay + ah))
         return problems
 
     def wm_state(self, win, add, *states):
@@ -170,6 +174,11 @@ class Session:
                                "click", "--repeat", str(notches), "--delay", "20", "5"])
         time.sleep(0.3)
 
+    def pointer_to(self, x, y):
+        subprocess.check_call(["xdotool", "mousemove", str(int(x)), str(int(y))])
+        time.sleep(0.3)
+
     def pixels(self, win):
+        """The window's pixels as X keeps them: 32 bits each, row after row."""
         g = win.get_geometry()
-        return g.width, g.height, win.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+        return win.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
