@@ -62,6 +62,8 @@ constexpr int kFitTries = 300;
 // The window manager has answered a move once the window has held still for
 // this many of those intervals.
 constexpr int kCheckSteady = 5;
+// The states in which the window manager, not the program, sizes a window.
+constexpr Qt::WindowStates kManagedStates = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
 // Whether the screen's scale is fractional: sizes and places then round to
 // whole pixels of the program's, and can come out a pixel off.
@@ -218,10 +220,9 @@ void Window::BackColor(Color c) {
 void Window::Show() {
     if (!widget_->isVisible()) {
         // A window shown again starts from its normal state and size.
-        const Qt::WindowStates special = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        if (widget_->windowState() & special) {
+        if (widget_->windowState() & kManagedStates) {
             const QRect normal = widget_->normalGeometry();
-            widget_->setWindowState(widget_->windowState() & ~special);
+            widget_->setWindowState(widget_->windowState() & ~kManagedStates);
             if (normal.isValid()) widget_->setGeometry(normal);
         }
         // Placed ahead of its frame with the frame it is expected to get, so
@@ -314,7 +315,7 @@ QRect Window::fittedFrame(const QRect& frame, const QMargins& border) const {
 // scrolls. With no frame known the window only goes where the frame is asked
 // to be.
 void Window::fitToScreen(const QRect& frame, const QMargins& border) {
-    if (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    if (widget_->windowState() & kManagedStates) return;
     const QRect fitted = fittedFrame(frame, border);
     if (!border.isNull()) {
         const QSize client = fitted.size().shrunkBy(border);
@@ -376,7 +377,7 @@ void Window::checkPlacement() {
     checkSeen_ = report;
     if (checkSteady_ < kCheckSteady && ++checkTries_ < kFitTries) return;
     checkTimer_->stop();
-    if (widget_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    if (widget_->windowState() & kManagedStates) return;
     const QRect frame = report->frame();
     if (PlacedOnArea(*report, AvailableScreenArea(frame.center(), widget_), fractionalScale(widget_) ? 1 : 0))
         return;
