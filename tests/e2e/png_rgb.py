@@ -1,5 +1,5 @@
 """PNG pictures of 8-bit RGB pixels, each row unfiltered: what the
-end-to-end scripts save, compare with, and offer on a clipboard."""
+end-to-end scripts save when two captures differ, and offer on a clipboard."""
 import struct
 import zlib
 
@@ -13,23 +13,6 @@ def encode_png(width, height, rgb):
 
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-def decode_png(data):
-    """(width, height, RGB bytes) of a picture encode_png made."""
-    pos, idat, width, height = 8, b"", 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height = struct.unpack(">II", body[:8])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * 3 + 1
-    assert all(raw[y * stride] == 0 for y in range(height)), "rows must be unfiltered"
-    return width, height, b"".join(raw[y * stride + 1:(y + 1) * stride] for y in range(height))
 
 
 def rgb_of_bgrx(bgrx):
