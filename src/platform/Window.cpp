@@ -383,6 +383,7 @@ void Window::checkPlacement() {
         return;
     fitToScreen(frame, report->border);
 }
+
 void Window::Hide() { widget_->hide(); }
 bool Window::Visible() const { return widget_ && widget_->isVisible(); }
 void Window::Close() { widget_->close(); }

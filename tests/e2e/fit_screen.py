@@ -37,6 +37,7 @@ CASES = [
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+from png_rgb import encode_png, rgb_of_bgrx  # noqa: E402
 
 
 def outer(program):
@@ -166,7 +167,6 @@ def inner(program, width, height, dock, scale, must_scroll):
         alone = unmanaged_capture(program, client, pointer)
         differ = differing_pixels(pixels, alone)
         if differ:
-            from png_rgb import encode_png, rgb_of_bgrx
             folder = os.environ.get("TMPDIR", "/tmp")
             for name, picture in (("fitted", pixels), ("unmanaged", alone)):
                 with open(os.path.join(folder, "main_window_%s.png" % name), "wb") as f:
