@@ -1,5 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include "platform/ScreenFit.h"
+#include "platform/WindowSystem.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -180,7 +183,10 @@ QRect AvailableScreenArea(const QPoint& at, const QWidget* widget) {
     if (screenOverride()) return QRect(QPoint(0, 0), *screenOverride());
     QScreen* s = QGuiApplication::screenAt(at);
     if (!s && widget) s = widget->screen();
-    return s ? s->availableGeometry() : QRect();
+    if (!s) return QRect();
+    // The window manager's own work area where it publishes one: Qt's copy
+    // can stay the whole screen once an output has been off and on again.
+    return AreaOnScreen(ReportedWorkArea(s), s->geometry(), s->availableGeometry());
 }
 
 void Quit(int code) { QCoreApplication::exit(code); }

@@ -69,3 +69,23 @@ bool PlacedOnArea(const FrameReport& window, const QRect& available, int slack) 
     const QRect reach = area.adjusted(-b.left(), 0, b.right(), b.bottom());
     return area.contains(titleAndClient) && reach.contains(window.frame());
 }
+
+QRect AreaOnScreen(const std::optional<QRect>& workArea, const QRect& screen, const QRect& fallback) {
+    if (!workArea) return fallback;
+    const QRect area = workArea->intersected(screen);
+    return area.isEmpty() ? fallback : area;
+}
+
+std::optional<QRect> RefitAfterDisplayChange(const FrameReport& window, Qt::WindowStates states, QSize shownClient,
+                                             const QRect& available, QSize pageMin, QSize bars, int slack) {
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return std::nullopt;
+    if (window.border.isNull() || available.isEmpty()) return std::nullopt;
+    const PageScrolling s = PageScrolls(window.client.size(), pageMin, bars);
+    const bool scrolls = s.down || s.across;
+    if (!scrolls && PlacedOnArea(window, available, slack)) return std::nullopt;
+    QRect frame = window.frame();
+    if (scrolls) frame.setSize(window.client.size().expandedTo(shownClient).grownBy(window.border));
+    const QRect fitted = FitFrameToArea(frame, window.border, available, pageMin, bars);
+    if (fitted == window.frame()) return std::nullopt;
+    return fitted;
+}

@@ -5,6 +5,8 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <Qt>
+#include <optional>
 
 // The scroll bars a view of that size shows over a page that is never
 // smaller than `pageMin`, where each bar takes its room of `bars` (the
@@ -52,3 +54,20 @@ QRect FitFrameToArea(QRect frame, const QMargins& border, const QRect& available
 // other border reaches past an edge by more than its own width; `slack`
 // pixels more are allowed each way, for sizes rounded at a fractional scale.
 bool PlacedOnArea(const FrameReport& window, const QRect& available, int slack = 0);
+
+// The part of `screen` that windows may use, from the work area the window
+// manager publishes for the current desktop (every screen together, less the
+// panels and docks): the two intersected. Where no work area is published, or
+// it misses the screen, `fallback` (the platform's own view of the screen).
+QRect AreaOnScreen(const std::optional<QRect>& workArea, const QRect& screen, const QRect& fallback);
+
+// Where a shown window goes once its screen has changed (a projector plugged
+// in or mirrored, the display switched off and on, a panel added): nowhere
+// while the window manager sizes it (maximised, full screen, minimised), nor
+// while it lies on `available` showing its whole page. Otherwise it is fitted
+// by the rule of FitFrameToArea; a window whose page scrolls first asks again
+// for the client size it was shown at, `shownClient`, so that it gets its
+// whole page back where the area now holds it. Nothing where the fit leaves
+// the frame as it is.
+std::optional<QRect> RefitAfterDisplayChange(const FrameReport& window, Qt::WindowStates states, QSize shownClient,
+                                             const QRect& available, QSize pageMin, QSize bars, int slack = 0);

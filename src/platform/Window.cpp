@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ScreenFit.h"
-#include "platform/WindowSystem.h"
+#include "platform/ScreenPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,11 +15,9 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <tuple>
 
@@ -42,13 +40,13 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         owner_->layoutFrame();
-        owner_->fitWhenFramed();
+        owner_->placement_->FrameChanged();
     }
     // The window manager frames the window once it is on screen, and the
     // window often moves by it.
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
-        owner_->fitWhenFramed();
+        owner_->placement_->FrameChanged();
     }
 
 private:
@@ -56,22 +54,6 @@ private:
 };
 
 namespace {
-// A shown window waits this long at most for the window manager's frame.
-constexpr int kFitInterval = 10;  // ms
-constexpr int kFitTries = 300;
-// The window manager has answered a move once the window has held still for
-// this many of those intervals.
-constexpr int kCheckSteady = 5;
-// The states in which the window manager, not the program, sizes a window.
-constexpr Qt::WindowStates kManagedStates = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-
-// Whether the screen's scale is fractional: sizes and places then round to
-// whole pixels of the program's, and can come out a pixel off.
-bool fractionalScale(const QWidget* widget) {
-    const qreal ratio = widget->devicePixelRatioF();
-    return ratio != std::floor(ratio);
-}
-
 std::map<std::string, Window*>& implicitWindows() {
     static std::map<std::string, Window*> m;
     return m;
@@ -113,12 +95,7 @@ Window::Window() {
     scroll_->setWidget(content_);
     content_->setAutoFillBackground(true);
     BackColor(backColor_);
-    fitTimer_ = new QTimer(widget_);
-    fitTimer_->setInterval(kFitInterval);
-    QObject::connect(fitTimer_, &QTimer::timeout, widget_, [this] { fitWhenFramed(); });
-    checkTimer_ = new QTimer(widget_);
-    checkTimer_->setInterval(kFitInterval);
-    QObject::connect(checkTimer_, &QTimer::timeout, widget_, [this] { checkPlacement(); });
+    placement_ = std::make_unique<ScreenPlacement>(*this);
 }
 
 Window::~Window() {
@@ -130,6 +107,7 @@ Window::~Window() {
     // Controls first: they refer to widgets that the frame owns.
     order_.clear();
     controls_.clear();
+    placement_.reset();
     delete widget_.data();
 }
 
@@ -204,9 +182,9 @@ void Window::MaxHeight(int v) {
 }
 
 int Window::Left() const { return widget_->x(); }
-void Window::Left(int v) { moveFrameTo({v, Top()}); }
+void Window::Left(int v) { placement_->MoveFrameTo({v, Top()}); }
 int Window::Top() const { return widget_->y(); }
-void Window::Top(int v) { moveFrameTo({Left(), v}); }
+void Window::Top(int v) { placement_->MoveFrameTo({Left(), v}); }
 String Window::Title() const { return widget_->windowTitle(); }
 void Window::Title(const String& v) { widget_->setWindowTitle(v); }
 
@@ -218,73 +196,13 @@ void Window::BackColor(Color c) {
 }
 
 void Window::Show() {
-    if (!widget_->isVisible()) {
-        // A window shown again starts from its normal state and size.
-        if (widget_->windowState() & kManagedStates) {
-            const QRect normal = widget_->normalGeometry();
-            widget_->setWindowState(widget_->windowState() & ~kManagedStates);
-            if (normal.isValid()) widget_->setGeometry(normal);
-        }
-        // Placed ahead of its frame with the frame it is expected to get, so
-        // that it seldom has to move once the frame is known; centred over
-        // the window it opens over at the size it will have. A window shown
-        // again is made afresh, so that the window manager places its frame
-        // where it is asked to, as at the first showing.
-        const QMargins border = expectedBorder();
-        widget_->releaseNativeWindow();
-        QRect frame = fittedFrame(frameRect(border), border);
-        Window* over = OpensOver();
-        if (over && over != this && over->Visible()) {
-            const QRect target = over->currentFrame();
-            frame.moveTopLeft({target.x() + (target.width() - frame.width()) / 2,
-                               target.y() + (target.height() - frame.height()) / 2});
-        }
-        fitToScreen(frame, border);
-        fitPending_ = true;
-        fitTries_ = 0;
-        checkTimer_->stop();
-    }
+    if (!widget_->isVisible()) placement_->Showing();
     widget_->show();
     widget_->raise();
-    fitWhenFramed();
+    placement_->FrameChanged();
 }
 
-// The window as the window system has it now. At a fractional scale each side
-// of the frame is counted a pixel wider, to be sure to hold it.
-std::optional<FrameReport> Window::reportedFrame() const {
-    std::optional<FrameReport> report = ReportedFrame(widget_);
-    if (report && !report->border.isNull() && fractionalScale(widget_)) report->border += QMargins(1, 1, 1, 1);
-    return report;
-}
-
-// How far the frame (title bar and borders) reaches beyond the client area;
-// nothing while no window manager has framed the window.
-QMargins Window::frameBorder() const {
-    const std::optional<FrameReport> report = reportedFrame();
-    return report ? report->border : QMargins();
-}
-
-// The frame a window about to be shown will get: the one it has, else the one
-// it had when last shown, else that of the window it opens over.
-QMargins Window::expectedBorder() const {
-    QMargins border = frameBorder();
-    if (border.isNull()) border = lastBorder_;
-    const Window* over = OpensOver();
-    if (border.isNull() && over && over != this) {
-        border = over->frameBorder();
-        if (border.isNull()) border = over->lastBorder_;
-    }
-    return border;
-}
-
-QRect Window::frameRect(const QMargins& border) const { return widget_->geometry().marginsAdded(border); }
-
-// The frame where the window system has it, or else where it is expected.
-QRect Window::currentFrame() const {
-    const std::optional<FrameReport> report = reportedFrame();
-    if (report && !report->border.isNull()) return report->frame();
-    return frameRect(expectedBorder());
-}
+void Window::releaseNativeWindow() { widget_->releaseNativeWindow(); }
 
 // The room the page's scroll bars take from the view they show in.
 QSize Window::scrollBarRoom() const {
@@ -293,95 +211,6 @@ QSize Window::scrollBarRoom() const {
         spacing = scroll_->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, scroll_);
     return {scroll_->verticalScrollBar()->sizeHint().width() + spacing,
             scroll_->horizontalScrollBar()->sizeHint().height() + spacing};
-}
-
-// The frame brought onto the available area of its screen: moved, and made
-// smaller where it is taller or wider than the area, the page then scrolling
-// inside it. With no frame known it stays as it is.
-QRect Window::fittedFrame(const QRect& frame, const QMargins& border) const {
-    if (border.isNull()) return frame;
-    QRect area = AvailableScreenArea(frame.center(), widget_);
-    // At a fractional scale sizes and places round to the screen's pixels,
-    // up as often as down: the area is taken a pixel smaller, and room for a
-    // scroll bar a pixel larger.
-    const bool fractional = fractionalScale(widget_);
-    if (fractional) area.adjust(0, 0, -1, -1);
-    const QSize bars = scrollBarRoom() + (fractional ? QSize(1, 1) : QSize(0, 0));
-    return FitFrameToArea(frame, border, area, {minWidth_, minHeight_ + menuHeight()}, bars);
-}
-
-// Gives the window, whose frame is now `frame`, the frame fitted to its
-// screen; its minimum size is then the page's, or the client's where the page
-// scrolls. With no frame known the window only goes where the frame is asked
-// to be.
-void Window::fitToScreen(const QRect& frame, const QMargins& border) {
-    if (widget_->windowState() & kManagedStates) return;
-    const QRect fitted = fittedFrame(frame, border);
-    if (!border.isNull()) {
-        const QSize client = fitted.size().shrunkBy(border);
-        widget_->setMinimumSize(QSize(minWidth_, minHeight_ + menuHeight()).boundedTo(client));
-        if (client != widget_->size()) {
-            widget_->resize(client);
-            layoutFrame();
-        }
-        lastBorder_ = border;
-    }
-    if (!widget_->isVisible() || fitted.topLeft() != frame.topLeft()) moveFrameTo(fitted.topLeft());
-}
-
-// Every move places the frame, never the client area, so that the window
-// manager keeps the frame where it is when its own size changes (a new theme).
-void Window::moveFrameTo(const QPoint& topLeft) {
-    QWindow* handle = widget_->windowHandle();
-    if (handle && handle->handle())
-        handle->setFramePosition(topLeft);
-    else
-        widget_->move(topLeft);  // placed as the frame's once the window is made
-}
-
-// The fit of this showing, once the window manager has framed the window and
-// put it on the screen. Until then it is tried again for a while; with no
-// window manager there is no frame, and the window stays as placed.
-void Window::fitWhenFramed() {
-    if (!fitPending_ || !widget_ || !widget_->isVisible()) {
-        fitTimer_->stop();
-        return;
-    }
-    const QWindow* handle = widget_->windowHandle();
-    const std::optional<FrameReport> report = reportedFrame();
-    if (handle && handle->isExposed() && report && !report->border.isNull()) {
-        fitPending_ = false;
-        fitTimer_->stop();
-        fitToScreen(report->frame(), report->border);
-        checkTries_ = checkSteady_ = 0;
-        checkSeen_.reset();
-        checkTimer_->start();
-    } else if (++fitTries_ > kFitTries) {
-        fitPending_ = false;
-        fitTimer_->stop();
-    } else if (!fitTimer_->isActive()) {
-        fitTimer_->start();
-    }
-}
-
-// After the fit: once the window manager has answered (the window holds
-// still), where it really put the window. A window whose title bar or client
-// area is not on the area is placed again, once.
-void Window::checkPlacement() {
-    const std::optional<FrameReport> report = reportedFrame();
-    if (!widget_->isVisible() || !report || report->border.isNull()) {
-        checkTimer_->stop();
-        return;
-    }
-    checkSteady_ = checkSeen_ == report ? checkSteady_ + 1 : 0;
-    checkSeen_ = report;
-    if (checkSteady_ < kCheckSteady && ++checkTries_ < kFitTries) return;
-    checkTimer_->stop();
-    if (widget_->windowState() & kManagedStates) return;
-    const QRect frame = report->frame();
-    if (PlacedOnArea(*report, AvailableScreenArea(frame.center(), widget_), fractionalScale(widget_) ? 1 : 0))
-        return;
-    fitToScreen(frame, report->border);
 }
 
 void Window::Hide() { widget_->hide(); }

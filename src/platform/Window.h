@@ -6,23 +6,20 @@
 #include "platform/Controls.h"
 #include "platform/Menu.h"
 #include "platform/PropertySet.h"
-#include "platform/ScreenFit.h"
 
-#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 class QMenuBar;
 class QScrollArea;
-class QTimer;
 class QWidget;
+class ScreenPlacement;
 class WindowWidget;
 
 class Window {
@@ -67,9 +64,8 @@ public:
 
     // Shows the window, placed over the window it opens over when it was
     // hidden; a window shown again starts from its normal state, not
-    // maximised or full screen. Once the window's frame is known, it is
-    // fitted onto its screen, once for each showing, and once the window
-    // manager has answered, placed again if it did not end on the screen.
+    // maximised or full screen. Where it then stands on its screen, and
+    // where it goes after a display change, is ScreenPlacement's.
     void Show();
     void Hide();
     bool Visible() const;
@@ -121,17 +117,8 @@ private:
     void layoutFrame(bool followAlways = false);
     void applyTabOrder();
     int menuHeight() const;
-    std::optional<FrameReport> reportedFrame() const;
-    QMargins frameBorder() const;
-    QMargins expectedBorder() const;
-    QRect frameRect(const QMargins& border) const;
-    QRect currentFrame() const;
     QSize scrollBarRoom() const;
-    QRect fittedFrame(const QRect& frame, const QMargins& border) const;
-    void fitToScreen(const QRect& frame, const QMargins& border);
-    void moveFrameTo(const QPoint& topLeft);
-    void fitWhenFramed();
-    void checkPlacement();
+    void releaseNativeWindow();
 
     QPointer<WindowWidget> widget_;
     QScrollArea* scroll_ = nullptr;
@@ -144,17 +131,10 @@ private:
     int width_ = 0, height_ = 0;
     int minWidth_ = 0, minHeight_ = 0, maxWidth_ = 32000, maxHeight_ = 32000;
     Color backColor_{255, 255, 255, 0};
-    bool fitPending_ = false;  // shown, and not yet fitted to its screen
-    QMargins lastBorder_;      // the frame the window had when last fitted
-    QTimer* fitTimer_ = nullptr;
-    int fitTries_ = 0;
-    // After the fit: where the window manager put the window, read until it
-    // holds still.
-    QTimer* checkTimer_ = nullptr;
-    int checkTries_ = 0, checkSteady_ = 0;
-    std::optional<FrameReport> checkSeen_;
+    std::unique_ptr<ScreenPlacement> placement_;
 
     friend class WindowWidget;
+    friend class ScreenPlacement;
 };
 
 // The implicit instance of a window class, found under "Class.Class".

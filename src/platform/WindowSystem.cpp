@@ -1,11 +1,15 @@
 #include "platform/WindowSystem.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -17,13 +21,48 @@ FrameReporter& reporterOverride() {
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
+    Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Up to `count` 32-bit cardinals of a window's property; fewer where the
+// property is shorter, none where it is missing.
+std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t win, xcb_atom_t property, std::uint32_t count) {
+    if (property == XCB_ATOM_NONE) return {};
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, win, property, XCB_ATOM_CARDINAL, 0, count), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32) return {};
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {v, v + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+struct RootAtoms {
+    xcb_atom_t workArea = XCB_ATOM_NONE, currentDesktop = XCB_ATOM_NONE;
+};
+const RootAtoms& rootAtoms(xcb_connection_t* c) {
+    static const RootAtoms atoms{internAtom(c, "_NET_WORKAREA"), internAtom(c, "_NET_CURRENT_DESKTOP")};
+    return atoms;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* c) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 // On X: the client window's place relative to the root window and its frame
 // extents as the window manager publishes them (_NET_FRAME_EXTENTS), asked
 // of the server now rather than taken from Qt's copy.
 std::optional<FrameReport> x11Frame(const QWindow* handle) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return std::nullopt;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = x11Connection();
+    if (!c) return std::nullopt;
     const auto win = static_cast<xcb_window_t>(handle->winId());
 
     Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, win), nullptr), &std::free);
@@ -33,22 +72,10 @@ std::optional<FrameReport> x11Frame(const QWindow* handle) {
         &std::free);
     if (!origin) return std::nullopt;
 
-    static const xcb_atom_t extentsAtom = [c] {
-        static const char name[] = "_NET_FRAME_EXTENTS";
-        Reply<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &std::free);
-        return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }();
+    static const xcb_atom_t extentsAtom = internAtom(c, "_NET_FRAME_EXTENTS");
     QMargins border;
-    if (extentsAtom != XCB_ATOM_NONE) {
-        Reply<xcb_get_property_reply_t> extents(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, win, extentsAtom, XCB_ATOM_CARDINAL, 0, 4), nullptr),
-            &std::free);
-        if (extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) == 16) {
-            const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
-            border = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
-        }
-    }
+    if (const auto v = cardinals(c, win, extentsAtom, 4); v.size() == 4)
+        border = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
 
     // The server counts the screen's pixels; the program's are larger by
     // the scale.
@@ -62,7 +89,77 @@ std::optional<FrameReport> x11Frame(const QWindow* handle) {
                         outward(border.bottom()));
     return r;
 }
+// Tells of the root window's work area and current desktop as the window
+// manager changes them; Qt's own view of the available area can miss them.
+class RootPropertyFilter : public QAbstractNativeEventFilter {
+public:
+    std::function<void()> changed;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !changed) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        xcb_connection_t* c = x11Connection();
+        if (c && notify->window == rootWindow(c) &&
+            (notify->atom == rootAtoms(c).workArea || notify->atom == rootAtoms(c).currentDesktop))
+            changed();
+        return false;
+    }
+};
 }  // namespace
+
+std::optional<QRect> ReportedWorkArea(const QScreen* screen) {
+    xcb_connection_t* c = x11Connection();
+    if (!c || !screen) return std::nullopt;
+    const xcb_window_t root = rootWindow(c);
+    const std::vector<std::uint32_t> desktop = cardinals(c, root, rootAtoms(c).currentDesktop, 1);
+    const std::uint32_t index = desktop.empty() ? 0 : desktop[0];
+    // Four cardinals a desktop: x, y, width, height.
+    const std::vector<std::uint32_t> areas = cardinals(c, root, rootAtoms(c).workArea, 4 * (index + 1));
+    if (areas.size() < 4 * (index + 1)) return std::nullopt;
+    const std::uint32_t* a = areas.data() + 4 * index;
+    if (a[2] == 0 || a[3] == 0) return std::nullopt;
+    // The server counts the screen's pixels; the program's are larger by the
+    // scale, counted from the screen's corner. The area is rounded inwards.
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint origin = screen->geometry().topLeft();
+    auto start = [ratio](qint64 v, int o) { return o + int(std::ceil((v - o) / ratio - 1e-9)); };
+    auto end = [ratio](qint64 v, int o) { return o + int(std::floor((v - o) / ratio + 1e-9)); };
+    const qint64 x = std::int32_t(a[0]), y = std::int32_t(a[1]);
+    return QRect(QPoint(start(x, origin.x()), start(y, origin.y())),
+                 QPoint(end(x + a[2], origin.x()) - 1, end(y + a[3], origin.y()) - 1));
+}
+
+void WatchDisplayChanges(std::function<void()> changed) {
+    static RootPropertyFilter* filter = nullptr;
+    static QObject* watcher = nullptr;
+    if (!filter) {
+        filter = new RootPropertyFilter;
+        qGuiApp->installNativeEventFilter(filter);
+        watcher = new QObject(qGuiApp);
+        QObject::connect(qGuiApp, &QObject::destroyed, [] {
+            delete filter;
+            filter = nullptr;
+            watcher = nullptr;
+        });
+        auto tell = [] {
+            if (filter && filter->changed) filter->changed();
+        };
+        auto watchScreen = [watcher = watcher, tell](QScreen* screen) {
+            QObject::connect(screen, &QScreen::geometryChanged, watcher, tell);
+            QObject::connect(screen, &QScreen::availableGeometryChanged, watcher, tell);
+        };
+        for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+        QObject::connect(qGuiApp, &QGuiApplication::screenAdded, watcher, [watchScreen, tell](QScreen* screen) {
+            watchScreen(screen);
+            tell();
+        });
+        QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, watcher, tell);
+        QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, watcher, tell);
+    }
+    filter->changed = std::move(changed);
+}
 
 void SetFrameReporter(FrameReporter reporter) { reporterOverride() = std::move(reporter); }
 

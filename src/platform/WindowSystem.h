@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 // The window as the window system reports it, in the program's own pixels;
@@ -20,3 +21,15 @@ std::optional<FrameReport> ReportedFrame(const QWidget* window);
 // function restores it.
 using FrameReporter = std::function<std::optional<FrameReport>(const QWidget*)>;
 void SetFrameReporter(FrameReporter reporter);
+
+// The work area the window manager publishes for the current desktop
+// (_NET_WORKAREA for _NET_CURRENT_DESKTOP: every screen together, less
+// panels and docks), in the program's own pixels about `screen`, asked of the
+// server now. Nothing where no window manager publishes one, or off X.
+std::optional<QRect> ReportedWorkArea(const QScreen* screen);
+
+// Calls `changed` whenever the screens may have changed under the program's
+// windows: a screen added or taken away, a screen's size, place or available
+// area changed, or the window manager's work area or current desktop changed.
+// One watch for the program; a later call replaces the function.
+void WatchDisplayChanges(std::function<void()> changed);

@@ -3,6 +3,7 @@
 #include "app/OpenClose.h"
 #include "app/Pictures.h"
 #include "platform/ScreenFit.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/WindowSystem.h"
 #include "ui/BigIdeasWindow.h"
 #include "support/WindowFixture.h"
@@ -346,6 +347,72 @@ TEST(WindowPlacement, OnTheAreaMeansTitleBarAndClientOnItBordersAtMostTheirWidth
     }
 }
 
+// After a display change a shown window is fitted again only where it must
+// be: off the new area, or with its page scrolling where the area now holds
+// more of it. The main window as under a thin frame: a 20-pixel menu bar over
+// a page of at least 1024 x 700, shown with a 756-high page.
+TEST(WindowPlacement, ADisplayChangeRefitsOnlyAWindowOffTheAreaOrWithRoomToGrow) {
+    const QMargins border(1, 20, 1, 5);
+    const QSize pageMin(1024, 720), bars(16, 16), shown(1024, 776);
+    const QRect large(0, 0, 1920, 1080), projector(0, 0, 1024, 768), netbook(0, 0, 1024, 600);
+    struct Case {
+        const char* name;
+        QRect client;
+        Qt::WindowStates states;
+        QRect available;
+        std::optional<QRect> expected;  // the new frame, if any
+    };
+    const std::vector<Case> cases = {
+        {"off the new area: fitted to it, the page whole", {449, 202, 1024, 776}, {}, projector,
+         QRect(-1, 0, 1026, 768)},
+        {"on the new area with the whole page: left alone", {0, 20, 1024, 743}, {}, large, std::nullopt},
+        {"placed by the user on the area: left alone", {600, 300, 1024, 743}, {}, large, std::nullopt},
+        {"its page scrolling, the area larger again: grown back to its whole page", {0, 20, 1024, 580}, {}, large,
+         QRect(0, 0, 1026, 801)},
+        {"its page scrolling, no more room: left alone", {0, 20, 1024, 580}, {}, netbook, std::nullopt},
+        {"off a smaller area, its page then scrolling", {449, 202, 1024, 776}, {}, netbook,
+         QRect(-1, 0, 1026, 605)},
+        {"maximised: the window manager's", {0, 20, 1024, 743}, Qt::WindowMaximized, netbook, std::nullopt},
+        {"full screen: the window manager's", {0, 0, 1920, 1080}, Qt::WindowFullScreen, projector, std::nullopt},
+        {"minimised: the window manager's", {449, 202, 1024, 776}, Qt::WindowMinimized, projector, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FrameReport window{c.client, border};
+        const std::optional<QRect> fitted =
+            RefitAfterDisplayChange(window, c.states, shown, c.available, pageMin, bars);
+        EXPECT_EQ(fitted, c.expected);
+        if (fitted) EXPECT_TRUE(PlacedOnArea({fitted->marginsRemoved(border), border}, c.available));
+    }
+}
+
+// The area windows may use is the window manager's work area on that screen;
+// without one, the platform's own view of the screen.
+TEST(WindowPlacement, TheAvailableAreaIsTheWorkAreaOnTheScreen) {
+    const QRect laptop(0, 0, 1366, 768), platform(0, 0, 1366, 768);
+    struct Case {
+        const char* name;
+        std::optional<QRect> workArea;
+        QRect screen;
+        QRect expected;
+    };
+    const std::vector<Case> cases = {
+        {"a 40-pixel dock at the bottom", QRect(0, 0, 1366, 728), laptop, {0, 0, 1366, 728}},
+        {"a 28-pixel panel at the top", QRect(0, 28, 1366, 740), laptop, {0, 28, 1366, 740}},
+        {"no work area published", std::nullopt, laptop, platform},
+        {"a work area over two screens: the laptop's part", QRect(0, 0, 3286, 1040), QRect(1920, 0, 1366, 768),
+         {1920, 0, 1366, 768}},
+        {"a work area over two screens: the first screen's part", QRect(0, 0, 3286, 1040), QRect(0, 0, 1920, 1080),
+         {0, 0, 1920, 1040}},
+        {"a work area that misses the screen", QRect(0, 0, 1920, 1080), QRect(1920, 0, 1366, 768), platform},
+        {"a work area of no size", QRect(0, 0, 0, 0), laptop, platform},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AreaOnScreen(c.workArea, c.screen, platform), c.expected);
+    }
+}
+
 TEST(ShortScreen, OpensAtTheMinimumHeight) {
     DestroyImplicitWindows();
     SetScreenSizeOverride(QSize(1366, 700));
@@ -537,6 +604,53 @@ TEST(ScreenFit, AWindowClosedMaximisedOpensAgainInItsNormalState) {
     EXPECT_FALSE(big->widget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     EXPECT_EQ(big->widget()->frameGeometry(), first);
     big->Hide();
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(std::nullopt);
+}
+
+// The screen changes under the shown main window, as when a projector is
+// mirrored at 1024 x 768, then a 1024 x 600 one, then the large screen comes
+// back: the window follows each screen onto its area, its page scrolling only
+// where the area cannot hold it, and gets its whole page back when the area
+// holds it again. A window on the new area with its whole page stays where
+// it is; a maximised window is the window manager's.
+TEST(ScreenFit, AShownWindowFollowsItsScreenAfterADisplayChange) {
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(QSize(1920, 1080));
+    auto* w = ::VentarisWindow();
+    ShowOnScreen(w, QSize(1920, 1080));
+    QWidget* frame = w->widget();
+    const QScrollBar* down = w->pageView()->verticalScrollBar();
+    const QSize shown = frame->size();
+    auto changeTo = [&](QSize screen) {
+        SetScreenSizeOverride(screen);
+        RefitWindowsAfterDisplayChange();
+        const QRect area(QPoint(0, 0), screen);
+        (void)QTest::qWaitFor([&] { return PlacedOnArea(OnScreen(frame), area); }, 2000);
+        QTest::qWait(400);  // the window held still, and was fitted if it had to be
+    };
+    struct Step {
+        QSize screen;
+        bool scrolls;
+        bool moved;  // from where the step before left it
+    };
+    for (const Step& step : {Step{{1024, 768}, false, true}, Step{{1920, 1080}, false, false},
+                             Step{{1024, 600}, true, true}, Step{{1920, 1080}, false, true}}) {
+        SCOPED_TRACE(std::to_string(step.screen.width()) + "x" + std::to_string(step.screen.height()));
+        const QRect before = frame->frameGeometry();
+        changeTo(step.screen);
+        EXPECT_TRUE(PlacedOnArea(OnScreen(frame), QRect(QPoint(0, 0), step.screen)));
+        EXPECT_EQ(down->isVisible(), step.scrolls);
+        EXPECT_EQ(frame->frameGeometry() != before, step.moved);
+    }
+    EXPECT_EQ(frame->size(), shown) << "grown back to the size it was shown at";
+
+    frame->showMaximized();
+    QTest::qWait(100);
+    const QRect maximised = frame->geometry();
+    changeTo(QSize(1024, 600));
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->geometry(), maximised);
     DestroyImplicitWindows();
     SetScreenSizeOverride(std::nullopt);
 }

@@ -1,0 +1,83 @@
+// Where a window stands on its screen, the whole story in one place:
+// - at each showing it is placed (centred over the window it opens over, if
+//   that one is shown) and, once the window manager has framed it, fitted
+//   onto its screen's available area;
+// - once the window manager has answered that fit, a window whose title bar
+//   or client area is not on the area is placed again, once;
+// - after a display change (a projector plugged in or mirrored, an output
+//   off and on, a panel added), once the window manager has answered it, a
+//   window left off the area, or one whose page scrolls where the area now
+//   holds more of it, is fitted again, once.
+// Moves and sizes the user makes in between are left alone, and so are
+// windows the window manager sizes (maximised, full screen, minimised).
+#pragma once
+
+#include "platform/ScreenFit.h"
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
+#include <utility>
+
+class QTimer;
+class Window;
+
+class ScreenPlacement {
+public:
+    explicit ScreenPlacement(Window& window);
+    ~ScreenPlacement();
+    ScreenPlacement(const ScreenPlacement&) = delete;
+    ScreenPlacement& operator=(const ScreenPlacement&) = delete;
+
+    // The window, hidden until now, is about to be shown: back to its normal
+    // state and size, and placed ahead of its frame.
+    void Showing();
+    // The window was shown, moved or resized: the fit of this showing, once
+    // the window manager has framed it.
+    void FrameChanged();
+    // The screens may have changed under the window.
+    void DisplayChanged();
+
+    // Puts the frame's top left corner there (the window's Left and Top).
+    void MoveFrameTo(const QPoint& topLeft);
+    // The frame where the window system has it, or else where it is expected.
+    QRect CurrentFrame() const;
+
+private:
+    std::optional<FrameReport> reportedFrame() const;
+    QMargins frameBorder() const;
+    QMargins expectedBorder() const;
+    QRect frameRect(const QMargins& border) const;
+    QSize pageMin() const;
+    QSize fitBars() const;
+    QRect fitArea(const QRect& frame) const;
+    QRect fittedFrame(const QRect& frame, const QMargins& border) const;
+    void fitToScreen(const QRect& frame, const QMargins& border);
+    void applyFrame(const QRect& fitted, const QRect& frame, const QMargins& border);
+    void startCheck();
+    void checkPlacement();
+    void refitWhenSettled();
+
+    Window& window_;
+    bool fitPending_ = false;  // shown, and not yet fitted to its screen
+    QMargins lastBorder_;      // the frame the window had when last fitted
+    QSize shownClient_;        // the client size asked for at a showing
+    QTimer* fitTimer_ = nullptr;
+    int fitTries_ = 0;
+    // After the fit: where the window manager put the window, read until it
+    // holds still.
+    QTimer* checkTimer_ = nullptr;
+    int checkTries_ = 0, checkSteady_ = 0;
+    std::optional<FrameReport> checkSeen_;
+    // After a display change: the window and its area, read until both hold
+    // still.
+    QTimer* refitTimer_ = nullptr;
+    int refitTries_ = 0, refitSteady_ = 0;
+    std::optional<std::pair<FrameReport, QRect>> refitSeen_;
+};
+
+// Tells every window that the screens may have changed. The program calls it
+// on the window system's word; tests call it after changing the screen.
+void RefitWindowsAfterDisplayChange();
