@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -91,6 +92,8 @@ std::optional<FrameReport> x11Frame(const QWindow* handle) {
 }
 // Tells of the root window's work area and current desktop as the window
 // manager changes them; Qt's own view of the available area can miss them.
+// A window manager may publish them again unchanged (openbox does on a new
+// theme): that changes nothing.
 class RootPropertyFilter : public QAbstractNativeEventFilter {
 public:
     std::function<void()> changed;
@@ -101,11 +104,27 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
         xcb_connection_t* c = x11Connection();
-        if (c && notify->window == rootWindow(c) &&
-            (notify->atom == rootAtoms(c).workArea || notify->atom == rootAtoms(c).currentDesktop))
-            changed();
+        if (!c || notify->window != rootWindow(c)) return false;
+        const RootAtoms& atoms = rootAtoms(c);
+        if (notify->atom != atoms.workArea && notify->atom != atoms.currentDesktop) return false;
+        auto published = std::make_pair(cardinals(c, notify->window, atoms.workArea, 1024),
+                                        cardinals(c, notify->window, atoms.currentDesktop, 1));
+        if (published == last_) return false;
+        last_ = std::move(published);
+        changed();
         return false;
     }
+
+    // What the window manager has published so far.
+    void remember() {
+        if (xcb_connection_t* c = x11Connection()) {
+            const xcb_window_t root = rootWindow(c);
+            last_ = {cardinals(c, root, rootAtoms(c).workArea, 1024), cardinals(c, root, rootAtoms(c).currentDesktop, 1)};
+        }
+    }
+
+private:
+    std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> last_;
 };
 }  // namespace
 
@@ -136,6 +155,7 @@ void WatchDisplayChanges(std::function<void()> changed) {
     static QObject* watcher = nullptr;
     if (!filter) {
         filter = new RootPropertyFilter;
+        filter->remember();
         qGuiApp->installNativeEventFilter(filter);
         watcher = new QObject(qGuiApp);
         QObject::connect(qGuiApp, &QObject::destroyed, [] {

@@ -12,6 +12,7 @@ import tempfile
 import time
 
 from Xlib import X, Xatom, display, protocol
+from Xlib.ext import randr
 from xwindows import find_window
 
 MAIN_TITLE = "Quillmoor: Ventaris"
@@ -182,3 +183,49 @@ class Session:
         """The window's pixels as X keeps them: 32 bits each, row after row."""
         g = win.get_geometry()
         return win.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+
+    def _output(self):
+        """The display's one output and its controller, as the server has
+        them now."""
+        res = randr.get_screen_resources(self.root)
+        return res, res.outputs[0], res.crtcs[0]
+
+    def set_screen_size(self, width, height):
+        """Gives the display's output a mode of that size, as a projector
+        plugged in or mirrored does. The modes this makes live as long as the
+        session's connection to the display, so the session keeps it."""
+        res, output, crtc = self._output()
+        modes = randr.get_output_info(self.d, output, res.config_timestamp).modes
+        mode = next((m.id for m in res.modes if (m.width, m.height) == (width, height) and m.id in modes), None)
+        if mode is None:
+            name = "%dx%d" % (width, height)
+            info = dict(id=0, width=width, height=height, dot_clock=60 * width * height, h_sync_start=width,
+                        h_sync_end=width, h_total=width, h_skew=0, v_sync_start=height, v_sync_end=height,
+                        v_total=height, name_length=len(name), flags=0)
+            mode = randr.create_mode(self.root, info, name).mode
+            randr.add_output_mode(self.d, output, mode)
+            res, output, crtc = self._output()
+        now = randr.get_crtc_info(self.d, crtc, res.config_timestamp)
+        size = (width, height, width * 254 // 960, height * 254 // 960)
+        # The screen holds the output's picture at every step.
+        if width >= now.width and height >= now.height:
+            self.root.xrandr_set_screen_size(*size)
+            randr.set_crtc_config(self.d, crtc, res.config_timestamp, 0, 0, mode, randr.Rotate_0, [output])
+        else:
+            randr.set_crtc_config(self.d, crtc, res.config_timestamp, 0, 0, mode, randr.Rotate_0, [output])
+            self.root.xrandr_set_screen_size(*size)
+        self.d.sync()
+        self.width, self.height = width, height
+        self.area = (0, 0, width, height)
+
+    def output_off_and_on(self):
+        """Switches the display's output off and on again, as a laptop's
+        display key or a projector plugged out and in does."""
+        res, output, crtc = self._output()
+        mode = randr.get_crtc_info(self.d, crtc, res.config_timestamp).mode
+        randr.set_crtc_config(self.d, crtc, res.config_timestamp, 0, 0, 0, randr.Rotate_0, [])
+        self.d.sync()
+        time.sleep(1)
+        res, output, crtc = self._output()
+        randr.set_crtc_config(self.d, crtc, res.config_timestamp, 0, 0, mode, randr.Rotate_0, [output])
+        self.d.sync()

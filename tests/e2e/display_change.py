@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""The screen changes under the running program, under openbox, and its
+windows follow it.
+
+- Mirrored: the program starts on a 1920 x 1080 screen, which then becomes a
+  1024 x 768 projector's, then 1920 x 1080 again, then a 1024 x 600 one, then
+  1920 x 1080 again. Each time the main window's title bar and client area lie
+  on the screen's area, and its page shows whole (the wheel over the page's
+  ground scrolls nothing), except on 1024 x 600, where the page cannot fit and
+  scrolls. A window already on the new area with its whole page stays where
+  it was.
+- Off and on: on a 1366 x 768 screen with a 40-pixel dock along the bottom,
+  the display's output goes off and on again; the main window stays on the
+  728-pixel area, and the Big Ideas window opened from the Overview logo lies
+  on it too.
+
+Usage: display_change.py PROGRAM
+Each case runs on a virtual X display of its own."""
+import os
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+# Display size, dock height, the case.
+CASES = [(1920, 1080, 0, "mirrored"), (1366, 768, 40, "off_and_on")]
+
+
+def outer(program):
+    failed = False
+    for width, height, dock, case in CASES:
+        print("== %s on %dx%d" % (case.replace("_", " "), width, height), flush=True)
+        rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (width, height), sys.executable,
+                              os.path.abspath(__file__), "--inner", os.path.abspath(program),
+                              str(width), str(height), str(dock), case])
+        if rc != 0:
+            print("FAILED: %s" % case, flush=True)
+            failed = True
+    sys.exit(1 if failed else 0)
+
+
+def page_scrolls(s, win):
+    """Whether the wheel over the page's ground, left of the tab panel,
+    changes the window's pixels; the pointer rests on the title bar for each
+    capture, away from anything that shows a tip."""
+    _, client = s.settled(win, 0.5)
+
+    def capture():
+        s.pointer_to(client[0] + 200, client[1] - 5)
+        time.sleep(0.5)
+        return s.pixels(win)
+    before = capture()
+    s.wheel_down(client[0] + 10, client[1] + 150)
+    scrolled = capture() != before
+    if scrolled:
+        # Back to the top for the next step.
+        subprocess.check_call(["xdotool", "mousemove", str(client[0] + 10), str(client[1] + 150),
+                               "click", "--repeat", "25", "--delay", "20", "4"])
+    return scrolled
+
+
+def mirrored(s, problems):
+    from wm_session import MAIN_TITLE
+
+    main = s.window(MAIN_TITLE)
+    frame, client = s.settled(main)
+    print("on 1920x1080: frame %r client %r" % (frame, client), flush=True)
+    for width, height, scrolls in ((1024, 768, False), (1920, 1080, False), (1024, 600, True),
+                                   (1920, 1080, False)):
+        before = frame
+        s.set_screen_size(width, height)
+        frame, client = s.settled(main)
+        print("on %dx%d: frame %r client %r" % (width, height, frame, client), flush=True)
+        problems += s.off_area("main window on %dx%d" % (width, height), frame, client)
+        if page_scrolls(s, main) != scrolls:
+            problems.append("on %dx%d the page %s" % (width, height, "does not scroll" if scrolls else "scrolls"))
+        if (width, height) == (1920, 1080) and before[2:] == frame[2:] and before != frame:
+            problems.append("a window on the area with its whole page moved from %r to %r" % (before, frame))
+
+
+def off_and_on(s, problems):
+    from wm_session import BIG_IDEAS_TITLE, MAIN_TITLE
+
+    main = s.window(MAIN_TITLE)
+    frame, client = s.settled(main)
+    s.output_off_and_on()
+    frame, client = s.settled(main)
+    print("main window after the output came back: frame %r client %r" % (frame, client), flush=True)
+    problems += s.off_area("main window", frame, client)
+    s.click(client[0] + client[2] - 120, client[1] + client[3] - 70)  # the Overview logo
+    big = s.window(BIG_IDEAS_TITLE)
+    big_frame, big_client = s.settled(big)
+    print("Big Ideas: frame %r client %r" % (big_frame, big_client), flush=True)
+    problems += s.off_area("Big Ideas", big_frame, big_client)
+
+
+def inner(program, width, height, dock, case):
+    from wm_session import Session
+
+    s = Session(program, width, height, dock)
+    problems = []
+    try:
+        {"mirrored": mirrored, "off_and_on": off_and_on}[case](s, problems)
+    finally:
+        s.close()
+    for p in problems:
+        print(p, flush=True)
+    sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 2 and sys.argv[1] == "--inner":
+        inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), sys.argv[6])
+    else:
+        outer(sys.argv[1])
