@@ -145,14 +145,17 @@ QSize ScreenPlacement::pageMin() const { return {window_.minWidth_, window_.minH
 
 // At a fractional scale sizes and places round to the screen's pixels, up as
 // often as down: room for a scroll bar is taken a pixel larger, and the area
-// a pixel smaller.
+// a pixel smaller at its right and bottom edges. The frame is counted a pixel
+// wider each side than it is, so the area starts a pixel further right too:
+// a left border let past the edge by its counted width would take the client
+// area's first pixels with it.
 QSize ScreenPlacement::fitBars() const {
     return window_.scrollBarRoom() + (fractionalScale(window_.widget()) ? QSize(1, 1) : QSize(0, 0));
 }
 
 QRect ScreenPlacement::fitArea(const QRect& frame) const {
     QRect area = AvailableScreenArea(frame.center(), window_.widget());
-    if (fractionalScale(window_.widget())) area.adjust(0, 0, -1, -1);
+    if (fractionalScale(window_.widget())) area.adjust(1, 0, -1, -1);
     return area;
 }
 

@@ -8,7 +8,8 @@ windows follow it.
   on the screen's area, and its page shows whole (the wheel over the page's
   ground scrolls nothing), except on 1024 x 600, where the page cannot fit and
   scrolls. A window already on the new area with its whole page stays where
-  it was.
+  it was. The same at a desktop scale of 125 %, where the page scrolls on the
+  projector's screen and shows whole again on the large one.
 - Off and on: on a 1366 x 768 screen with a 40-pixel dock along the bottom,
   the display's output goes off and on again; the main window stays on the
   728-pixel area, and the Big Ideas window opened from the Overview logo lies
@@ -24,17 +25,24 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-# Display size, dock height, the case.
-CASES = [(1920, 1080, 0, "mirrored"), (1366, 768, 40, "off_and_on")]
+# Display size, dock height, desktop scale, the case.
+CASES = [(1920, 1080, 0, 1.0, "mirrored"), (1920, 1080, 0, 1.25, "mirrored"), (1366, 768, 40, 1.0, "off_and_on")]
+
+# The screen sizes the mirrored display goes through, at each scale, and
+# whether the page scrolls there.
+STEPS = {
+    1.0: ((1024, 768, False), (1920, 1080, False), (1024, 600, True), (1920, 1080, False)),
+    1.25: ((1024, 768, True), (1920, 1080, False)),
+}
 
 
 def outer(program):
     failed = False
-    for width, height, dock, case in CASES:
-        print("== %s on %dx%d" % (case.replace("_", " "), width, height), flush=True)
+    for width, height, dock, scale, case in CASES:
+        print("== %s on %dx%d at %d %%" % (case.replace("_", " "), width, height, round(scale * 100)), flush=True)
         rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (width, height), sys.executable,
                               os.path.abspath(__file__), "--inner", os.path.abspath(program),
-                              str(width), str(height), str(dock), case])
+                              str(width), str(height), str(dock), str(scale), case])
         if rc != 0:
             print("FAILED: %s" % case, flush=True)
             failed = True
@@ -51,12 +59,13 @@ def page_scrolls(s, win):
         s.pointer_to(client[0] + 200, client[1] - 5)
         time.sleep(0.5)
         return s.pixels(win)
+    ground = (client[0] + 10 * s.scale, client[1] + 150 * s.scale)
     before = capture()
-    s.wheel_down(client[0] + 10, client[1] + 150)
+    s.wheel_down(*ground)
     scrolled = capture() != before
     if scrolled:
         # Back to the top for the next step.
-        subprocess.check_call(["xdotool", "mousemove", str(client[0] + 10), str(client[1] + 150),
+        subprocess.check_call(["xdotool", "mousemove", str(int(ground[0])), str(int(ground[1])),
                                "click", "--repeat", "25", "--delay", "20", "4"])
     return scrolled
 
@@ -67,8 +76,7 @@ def mirrored(s, problems):
     main = s.window(MAIN_TITLE)
     frame, client = s.settled(main)
     print("on 1920x1080: frame %r client %r" % (frame, client), flush=True)
-    for width, height, scrolls in ((1024, 768, False), (1920, 1080, False), (1024, 600, True),
-                                   (1920, 1080, False)):
+    for width, height, scrolls in STEPS[s.scale]:
         before = frame
         s.set_screen_size(width, height)
         frame, client = s.settled(main)
@@ -96,10 +104,10 @@ def off_and_on(s, problems):
     problems += s.off_area("Big Ideas", big_frame, big_client)
 
 
-def inner(program, width, height, dock, case):
+def inner(program, width, height, dock, scale, case):
     from wm_session import Session
 
-    s = Session(program, width, height, dock)
+    s = Session(program, width, height, dock, scale)
     problems = []
     try:
         {"mirrored": mirrored, "off_and_on": off_and_on}[case](s, problems)
@@ -112,6 +120,6 @@ def inner(program, width, height, dock, case):
 
 if __name__ == "__main__":
     if len(sys.argv) > 2 and sys.argv[1] == "--inner":
-        inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), sys.argv[6])
+        inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), sys.argv[7])
     else:
         outer(sys.argv[1])
