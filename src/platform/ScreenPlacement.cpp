@@ -224,9 +224,17 @@ void ScreenPlacement::FrameChanged() {
     }
 }
 
+// The window as the window system has it while it is shown and framed; else
+// nothing, and the reads that `timer` makes end.
+std::optional<FrameReport> ScreenPlacement::framedOrStop(QTimer* timer) const {
+    std::optional<FrameReport> report = reportedFrame();
+    if (window_.widget()->isVisible() && report && !report->border.isNull()) return report;
+    timer->stop();
+    return std::nullopt;
+}
+
 void ScreenPlacement::startCheck() {
-    checkTries_ = checkSteady_ = 0;
-    checkSeen_.reset();
+    checkReads_.Reset();
     checkTimer_->start();
 }
 
@@ -235,14 +243,8 @@ void ScreenPlacement::startCheck() {
 // not on the area is placed again, once.
 void ScreenPlacement::checkPlacement() {
     QWidget* widget = window_.widget();
-    const std::optional<FrameReport> report = reportedFrame();
-    if (!widget->isVisible() || !report || report->border.isNull()) {
-        checkTimer_->stop();
-        return;
-    }
-    checkSteady_ = checkSeen_ == report ? checkSteady_ + 1 : 0;
-    checkSeen_ = report;
-    if (checkSteady_ < kCheckSteady && ++checkTries_ < kFitTries) return;
+    const std::optional<FrameReport> report = framedOrStop(checkTimer_);
+    if (!report || !checkReads_.Settled(*report, kCheckSteady, kFitTries)) return;
     checkTimer_->stop();
     if (widget->windowState() & kManagedStates) return;
     const QRect frame = report->frame();
@@ -259,22 +261,16 @@ void ScreenPlacement::DisplayChanged() {
     QWidget* widget = window_.widget();
     if (!widget || !widget->isVisible() || fitPending_) return;
     checkTimer_->stop();
-    refitTries_ = refitSteady_ = 0;
-    refitSeen_.reset();
+    refitReads_.Reset();
     refitTimer_->start();
 }
 
 void ScreenPlacement::refitWhenSettled() {
     QWidget* widget = window_.widget();
-    const std::optional<FrameReport> report = reportedFrame();
-    if (!widget->isVisible() || !report || report->border.isNull()) {
-        refitTimer_->stop();
-        return;
-    }
+    const std::optional<FrameReport> report = framedOrStop(refitTimer_);
+    if (!report) return;
     const std::pair<FrameReport, QRect> seen(*report, fitArea(report->frame()));
-    refitSteady_ = refitSeen_ == seen ? refitSteady_ + 1 : 0;
-    refitSeen_ = seen;
-    if (refitSteady_ < kRefitSteady && ++refitTries_ < kFitTries) return;
+    if (!refitReads_.Settled(seen, kRefitSteady, kFitTries)) return;
     refitTimer_->stop();
     const std::optional<QRect> fitted =
         RefitAfterDisplayChange(*report, widget->windowState(), shownClient_, seen.second, pageMin(), fitBars(),

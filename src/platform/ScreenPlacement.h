@@ -24,6 +24,21 @@
 class QTimer;
 class Window;
 
+// Repeated reads of what the window manager answers, until it holds still.
+template <typename T>
+struct StillReads {
+    int tries = 0, steady = 0;
+    std::optional<T> seen;
+    void Reset() { *this = {}; }
+    // Takes a read: true once it has come back the same `needed` times over,
+    // or after `most` reads.
+    bool Settled(const T& now, int needed, int most) {
+        steady = seen == now ? steady + 1 : 0;
+        seen = now;
+        return steady >= needed || ++tries >= most;
+    }
+};
+
 class ScreenPlacement {
 public:
     explicit ScreenPlacement(Window& window);
@@ -56,6 +71,7 @@ private:
     QRect fittedFrame(const QRect& frame, const QMargins& border) const;
     void fitToScreen(const QRect& frame, const QMargins& border);
     void applyFrame(const QRect& fitted, const QRect& frame, const QMargins& border);
+    std::optional<FrameReport> framedOrStop(QTimer* timer) const;
     void startCheck();
     void checkPlacement();
     void refitWhenSettled();
@@ -69,13 +85,11 @@ private:
     // After the fit: where the window manager put the window, read until it
     // holds still.
     QTimer* checkTimer_ = nullptr;
-    int checkTries_ = 0, checkSteady_ = 0;
-    std::optional<FrameReport> checkSeen_;
+    StillReads<FrameReport> checkReads_;
     // After a display change: the window and its area, read until both hold
     // still.
     QTimer* refitTimer_ = nullptr;
-    int refitTries_ = 0, refitSteady_ = 0;
-    std::optional<std::pair<FrameReport, QRect>> refitSeen_;
+    StillReads<std::pair<FrameReport, QRect>> refitReads_;
 };
 
 // Tells every window that the screens may have changed. The program calls it

@@ -37,13 +37,12 @@ STEPS = {
 
 
 def outer(program):
+    from wm_session import on_own_display
+
     failed = False
     for width, height, dock, scale, case in CASES:
         print("== %s on %dx%d at %d %%" % (case.replace("_", " "), width, height, round(scale * 100)), flush=True)
-        rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (width, height), sys.executable,
-                              os.path.abspath(__file__), "--inner", os.path.abspath(program),
-                              str(width), str(height), str(dock), str(scale), case])
-        if rc != 0:
+        if on_own_display(__file__, width, height, os.path.abspath(program), width, height, dock, scale, case):
             print("FAILED: %s" % case, flush=True)
             failed = True
     sys.exit(1 if failed else 0)
@@ -105,7 +104,7 @@ def off_and_on(s, problems):
 
 
 def inner(program, width, height, dock, scale, case):
-    from wm_session import Session
+    from wm_session import Session, finish
 
     s = Session(program, width, height, dock, scale)
     problems = []
@@ -113,9 +112,7 @@ def inner(program, width, height, dock, scale, case):
         {"mirrored": mirrored, "off_and_on": off_and_on}[case](s, problems)
     finally:
         s.close()
-    for p in problems:
-        print(p, flush=True)
-    sys.exit(1 if problems else 0)
+    finish(problems)
 
 
 if __name__ == "__main__":

@@ -41,15 +41,15 @@ from png_rgb import encode_png, rgb_of_bgrx  # noqa: E402
 
 
 def outer(program):
+    from wm_session import on_own_display
+
     failed = False
     for width, height, dock, scale, scrolls in CASES:
         name = "%dx%d%s%s" % (width, height, " with a %d-pixel dock" % dock if dock else "",
                               " at %d %%" % round(scale * 100) if scale != 1.0 else "")
         print("== %s" % name, flush=True)
-        rc = subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (width, height),
-                              sys.executable, os.path.abspath(__file__), "--inner", os.path.abspath(program),
-                              str(width), str(height), str(dock), str(scale), "1" if scrolls else "0"])
-        if rc != 0:
+        if on_own_display(__file__, width, height, os.path.abspath(program), width, height, dock, scale,
+                          "1" if scrolls else "0"):
             print("FAILED: %s" % name, flush=True)
             failed = True
     sys.exit(1 if failed else 0)
@@ -91,7 +91,7 @@ def differing_pixels(a, b):
 
 
 def inner(program, width, height, dock, scale, must_scroll):
-    from wm_session import BIG_IDEAS_TITLE, MAIN_TITLE, Session, wait_for
+    from wm_session import BIG_IDEAS_TITLE, MAIN_TITLE, Session, finish, wait_for
 
     s = Session(program, width, height, dock, scale)
     problems, managed = [], None
@@ -173,9 +173,7 @@ def inner(program, width, height, dock, scale, must_scroll):
                     f.write(encode_png(client[2], client[3], rgb_of_bgrx(picture)))
             problems.append("the fitted main window differs from the program's own drawing at %dx%d: %d pixels"
                             % (client[2], client[3], differ))
-    for p in problems:
-        print(p, flush=True)
-    sys.exit(1 if problems else 0)
+    finish(problems)
 
 
 if __name__ == "__main__":

@@ -9,16 +9,14 @@ shown, resizes neither of them.
 
 Usage: window_moves.py PROGRAM (runs itself under a virtual X display)."""
 import os
-import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 1366, 768
 
 
 def inner(program):
-    from wm_session import BIG_IDEAS_TITLE, MAIN_TITLE, Session, wait_for
+    from wm_session import BIG_IDEAS_TITLE, MAIN_TITLE, Session, finish, wait_for
 
     s = Session(program, WIDTH, HEIGHT)
     problems = []
@@ -75,9 +73,7 @@ def inner(program):
                 problems.append("%s frame moved from %d,%d to %d,%d by a theme change" % ((name,) + f0[:2] + f1[:2]))
     finally:
         s.close()
-    for p in problems:
-        print(p, flush=True)
-    sys.exit(1 if problems else 0)
+    finish(problems)
 
 
 if __name__ == "__main__":
@@ -85,5 +81,5 @@ if __name__ == "__main__":
     if len(sys.argv) > 2 and sys.argv[1] == "--inner":
         inner(sys.argv[2])
     else:
-        sys.exit(subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (WIDTH, HEIGHT), sys.executable,
-                                  os.path.abspath(__file__), "--inner", os.path.abspath(sys.argv[1])]))
+        from wm_session import on_own_display
+        sys.exit(on_own_display(__file__, WIDTH, HEIGHT, os.path.abspath(sys.argv[1])))

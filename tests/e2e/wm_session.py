@@ -30,6 +30,20 @@ def wait_for(what, test, seconds=20):
     sys.exit("timed out waiting for %s" % what)
 
 
+def on_own_display(script, width, height, *args):
+    """Runs `script --inner ARGS` on a virtual X display of that size of its
+    own; its exit code."""
+    return subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (width, height), sys.executable,
+                            os.path.abspath(script), "--inner"] + [str(a) for a in args])
+
+
+def finish(problems):
+    """Prints what went wrong, and ends the run failed if anything did."""
+    for p in problems:
+        print(p, flush=True)
+    sys.exit(1 if problems else 0)
+
+
 class Session:
     """openbox on the current display, a dock where asked, and the program,
     started at the scale asked for (1 for none)."""
