@@ -41,22 +41,20 @@ std::set<ScreenPlacement*>& placements() {
 }  // namespace
 
 void RefitWindowsAfterDisplayChange() {
-    // A copy: a window's refit may not add or remove windows, but be sure.
-    for (ScreenPlacement* p : std::set<ScreenPlacement*>(placements()))
-        if (placements().count(p)) p->DisplayChanged();
+    for (ScreenPlacement* p : placements()) p->DisplayChanged();
 }
 
 ScreenPlacement::ScreenPlacement(Window& window) : window_(window) {
     QWidget* widget = window_.widget();
-    fitTimer_ = new QTimer(widget);
-    fitTimer_->setInterval(kFitInterval);
-    QObject::connect(fitTimer_, &QTimer::timeout, widget, [this] { FrameChanged(); });
-    checkTimer_ = new QTimer(widget);
-    checkTimer_->setInterval(kFitInterval);
-    QObject::connect(checkTimer_, &QTimer::timeout, widget, [this] { checkPlacement(); });
-    refitTimer_ = new QTimer(widget);
-    refitTimer_->setInterval(kFitInterval);
-    QObject::connect(refitTimer_, &QTimer::timeout, widget, [this] { refitWhenSettled(); });
+    auto every = [widget](auto step) {
+        auto* timer = new QTimer(widget);
+        timer->setInterval(kFitInterval);
+        QObject::connect(timer, &QTimer::timeout, widget, step);
+        return timer;
+    };
+    fitTimer_ = every([this] { FrameChanged(); });
+    checkTimer_ = every([this] { checkPlacement(); });
+    refitTimer_ = every([this] { refitWhenSettled(); });
     if (placements().empty()) WatchDisplayChanges(RefitWindowsAfterDisplayChange);
     placements().insert(this);
 }

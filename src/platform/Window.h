@@ -8,7 +8,6 @@
 #include "platform/PropertySet.h"
 
 #include <QPointer>
-#include <QRect>
 #include <QSize>
 #include <functional>
 #include <map>
