@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -44,6 +45,9 @@ std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t win, xcb_
     const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {v, v + xcb_get_property_value_length(reply.get()) / 4};
 }
+
+// The work areas of 256 desktops at the most are read.
+constexpr std::uint32_t kMostWorkAreaCardinals = 4 * 256;
 
 struct RootAtoms {
     xcb_atom_t workArea = XCB_ATOM_NONE, currentDesktop = XCB_ATOM_NONE;
@@ -90,95 +94,95 @@ std::optional<FrameReport> x11Frame(const QWindow* handle) {
                         outward(border.bottom()));
     return r;
 }
-// Tells of the root window's work area and current desktop as the window
-// manager changes them; Qt's own view of the available area can miss them.
-// A window manager may publish them again unchanged (openbox does on a new
-// theme): that changes nothing.
-class RootPropertyFilter : public QAbstractNativeEventFilter {
+
+// The work area and current desktop as the window manager has published
+// them on the root window.
+using Published = std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>;
+Published publishedWorkArea(xcb_connection_t* c) {
+    if (!c) return {};
+    const xcb_window_t root = rootWindow(c);
+    return {cardinals(c, root, rootAtoms(c).workArea, kMostWorkAreaCardinals), cardinals(c, root, rootAtoms(c).currentDesktop, 1)};
+}
+
+// Tells of every change of the screens: Qt's signals for the screens
+// themselves, and on X the root window's work area and current desktop as
+// the window manager changes them, which Qt's own view of the available area
+// can miss. A window manager may publish them again unchanged (openbox does
+// on a new theme): that changes nothing.
+class DisplayWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     std::function<void()> changed;
 
+    explicit DisplayWatch(QObject* parent) : QObject(parent), last_(publishedWorkArea(x11Connection())) {
+        auto watchScreen = [this](QScreen* screen) {
+            connect(screen, &QScreen::geometryChanged, this, &DisplayWatch::tell);
+            connect(screen, &QScreen::availableGeometryChanged, this, &DisplayWatch::tell);
+        };
+        for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watchScreen](QScreen* screen) {
+            watchScreen(screen);
+            tell();
+        });
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DisplayWatch::tell);
+        connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DisplayWatch::tell);
+        qGuiApp->installNativeEventFilter(this);
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t" || !changed) return false;
+        if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
         xcb_connection_t* c = x11Connection();
         if (!c || notify->window != rootWindow(c)) return false;
-        const RootAtoms& atoms = rootAtoms(c);
-        if (notify->atom != atoms.workArea && notify->atom != atoms.currentDesktop) return false;
-        auto published = std::make_pair(cardinals(c, notify->window, atoms.workArea, 1024),
-                                        cardinals(c, notify->window, atoms.currentDesktop, 1));
-        if (published == last_) return false;
-        last_ = std::move(published);
-        changed();
+        if (notify->atom != rootAtoms(c).workArea && notify->atom != rootAtoms(c).currentDesktop) return false;
+        Published now = publishedWorkArea(c);
+        if (now == last_) return false;
+        last_ = std::move(now);
+        tell();
         return false;
     }
 
-    // What the window manager has published so far.
-    void remember() {
-        if (xcb_connection_t* c = x11Connection()) {
-            const xcb_window_t root = rootWindow(c);
-            last_ = {cardinals(c, root, rootAtoms(c).workArea, 1024), cardinals(c, root, rootAtoms(c).currentDesktop, 1)};
-        }
+private:
+    void tell() {
+        if (changed) changed();
     }
 
-private:
-    std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> last_;
+    Published last_;
 };
 }  // namespace
+
+std::optional<QRect> WorkAreaOfDesktop(const std::vector<std::uint32_t>& workAreas,
+                                       const std::vector<std::uint32_t>& currentDesktop) {
+    const std::uint32_t index = currentDesktop.empty() ? 0 : currentDesktop[0];
+    // Four cardinals a desktop: x, y, width, height.
+    if (index >= workAreas.size() / 4) return std::nullopt;
+    const std::uint32_t* a = workAreas.data() + std::size_t(4) * index;
+    if (a[2] == 0 || a[3] == 0 || a[2] > 0x7fffffffu || a[3] > 0x7fffffffu) return std::nullopt;
+    return QRect(std::int32_t(a[0]), std::int32_t(a[1]), std::int32_t(a[2]), std::int32_t(a[3]));
+}
+
+QRect InProgramPixels(const QRect& area, const QPoint& origin, qreal ratio) {
+    auto start = [ratio](qint64 v, int o) { return o + int(std::ceil((v - o) / ratio - 1e-9)); };
+    auto end = [ratio](qint64 v, int o) { return o + int(std::floor((v - o) / ratio + 1e-9)); };
+    const qint64 x = area.x(), y = area.y();
+    return QRect(QPoint(start(x, origin.x()), start(y, origin.y())),
+                 QPoint(end(x + area.width(), origin.x()) - 1, end(y + area.height(), origin.y()) - 1));
+}
 
 std::optional<QRect> ReportedWorkArea(const QScreen* screen) {
     xcb_connection_t* c = x11Connection();
     if (!c || !screen) return std::nullopt;
-    const xcb_window_t root = rootWindow(c);
-    const std::vector<std::uint32_t> desktop = cardinals(c, root, rootAtoms(c).currentDesktop, 1);
-    const std::uint32_t index = desktop.empty() ? 0 : desktop[0];
-    // Four cardinals a desktop: x, y, width, height.
-    const std::vector<std::uint32_t> areas = cardinals(c, root, rootAtoms(c).workArea, 4 * (index + 1));
-    if (areas.size() < 4 * (index + 1)) return std::nullopt;
-    const std::uint32_t* a = areas.data() + 4 * index;
-    if (a[2] == 0 || a[3] == 0) return std::nullopt;
-    // The server counts the screen's pixels; the program's are larger by the
-    // scale, counted from the screen's corner. The area is rounded inwards.
-    const qreal ratio = screen->devicePixelRatio();
-    const QPoint origin = screen->geometry().topLeft();
-    auto start = [ratio](qint64 v, int o) { return o + int(std::ceil((v - o) / ratio - 1e-9)); };
-    auto end = [ratio](qint64 v, int o) { return o + int(std::floor((v - o) / ratio + 1e-9)); };
-    const qint64 x = std::int32_t(a[0]), y = std::int32_t(a[1]);
-    return QRect(QPoint(start(x, origin.x()), start(y, origin.y())),
-                 QPoint(end(x + a[2], origin.x()) - 1, end(y + a[3], origin.y()) - 1));
+    const auto [workAreas, desktop] = publishedWorkArea(c);
+    const std::optional<QRect> area = WorkAreaOfDesktop(workAreas, desktop);
+    if (!area) return std::nullopt;
+    return InProgramPixels(*area, screen->geometry().topLeft(), screen->devicePixelRatio());
 }
 
 void WatchDisplayChanges(std::function<void()> changed) {
-    static RootPropertyFilter* filter = nullptr;
-    static QObject* watcher = nullptr;
-    if (!filter) {
-        filter = new RootPropertyFilter;
-        filter->remember();
-        qGuiApp->installNativeEventFilter(filter);
-        watcher = new QObject(qGuiApp);
-        QObject::connect(qGuiApp, &QObject::destroyed, [] {
-            delete filter;
-            filter = nullptr;
-            watcher = nullptr;
-        });
-        auto tell = [] {
-            if (filter && filter->changed) filter->changed();
-        };
-        auto watchScreen = [watcher = watcher, tell](QScreen* screen) {
-            QObject::connect(screen, &QScreen::geometryChanged, watcher, tell);
-            QObject::connect(screen, &QScreen::availableGeometryChanged, watcher, tell);
-        };
-        for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
-        QObject::connect(qGuiApp, &QGuiApplication::screenAdded, watcher, [watchScreen, tell](QScreen* screen) {
-            watchScreen(screen);
-            tell();
-        });
-        QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, watcher, tell);
-        QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, watcher, tell);
-    }
-    filter->changed = std::move(changed);
+    static QPointer<DisplayWatch> watch;
+    if (!watch) watch = new DisplayWatch(qGuiApp);
+    watch->changed = std::move(changed);
 }
 
 void SetFrameReporter(FrameReporter reporter) { reporterOverride() = std::move(reporter); }

@@ -6,8 +6,12 @@
 
 #include "platform/ScreenFit.h"
 
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QScreen;
 class QWidget;
@@ -21,6 +25,18 @@ std::optional<FrameReport> ReportedFrame(const QWidget* window);
 // function restores it.
 using FrameReporter = std::function<std::optional<FrameReport>(const QWidget*)>;
 void SetFrameReporter(FrameReporter reporter);
+
+// The work area of the current desktop from what the window manager
+// publishes: four cardinals a desktop (x, y, width, height) in
+// _NET_WORKAREA, and the current desktop's number in _NET_CURRENT_DESKTOP
+// (the first desktop where that is missing). Nothing where that desktop has
+// no work area, or one of no size.
+std::optional<QRect> WorkAreaOfDesktop(const std::vector<std::uint32_t>& workAreas,
+                                       const std::vector<std::uint32_t>& currentDesktop);
+
+// An area counted in the screen's pixels, counted in the program's, which are
+// larger by `ratio`, from the screen's corner `origin`; rounded inwards.
+QRect InProgramPixels(const QRect& area, const QPoint& origin, qreal ratio);
 
 // The work area the window manager publishes for the current desktop
 // (_NET_WORKAREA for _NET_CURRENT_DESKTOP: every screen together, less

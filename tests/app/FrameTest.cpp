@@ -413,6 +413,43 @@ TEST(WindowPlacement, TheAvailableAreaIsTheWorkAreaOnTheScreen) {
     }
 }
 
+// The current desktop's work area as the window manager publishes it, and
+// that area in the program's pixels at a desktop scale.
+TEST(WindowPlacement, TheWorkAreaIsReadForTheCurrentDesktop) {
+    const std::vector<std::uint32_t> two = {0, 0, 1366, 728, 0, 28, 1366, 740};
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> workAreas, desktop;
+        std::optional<QRect> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the first desktop", two, {0}, QRect(0, 0, 1366, 728)},
+        {"the second desktop", two, {1}, QRect(0, 28, 1366, 740)},
+        {"no current desktop published: the first", two, {}, QRect(0, 0, 1366, 728)},
+        {"a desktop past the list", two, {2}, std::nullopt},
+        {"a desktop number far past the list", two, {0xffffffffu}, std::nullopt},
+        {"no work area published", {}, {0}, std::nullopt},
+        {"a list cut short", {0, 0, 1366}, {0}, std::nullopt},
+        {"a work area of no height", {0, 0, 1366, 0}, {0}, std::nullopt},
+        {"a work area of impossible width", {0, 0, 0x80000000u, 768}, {0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WorkAreaOfDesktop(c.workAreas, c.desktop), c.expected);
+    }
+
+    EXPECT_EQ(InProgramPixels({0, 0, 1366, 728}, {0, 0}, 1.0), QRect(0, 0, 1366, 728));
+    // 728 screen pixels are 582.4 of the program's at 125 %: the area ends
+    // inside the last whole one.
+    EXPECT_EQ(InProgramPixels({0, 0, 1366, 728}, {0, 0}, 1.25), QRect(0, 0, 1092, 582));
+    // A 30-pixel panel at the top: the area starts at the first whole pixel
+    // below it.
+    EXPECT_EQ(InProgramPixels({0, 30, 1920, 1050}, {0, 0}, 1.5), QRect(0, 20, 1280, 700));
+    EXPECT_EQ(InProgramPixels({0, 31, 1920, 1049}, {0, 0}, 1.5), QRect(0, 21, 1280, 699));
+    // A second screen keeps its corner; its pixels count from there.
+    EXPECT_EQ(InProgramPixels({1920, 0, 1366, 728}, {1920, 0}, 1.25), QRect(1920, 0, 1092, 582));
+}
+
 TEST(ShortScreen, OpensAtTheMinimumHeight) {
     DestroyImplicitWindows();
     SetScreenSizeOverride(QSize(1366, 700));
