@@ -84,7 +84,7 @@ std::optional<QRect> RefitAfterDisplayChange(const FrameReport& window, Qt::Wind
     const bool scrolls = s.down || s.across;
     if (!scrolls && PlacedOnArea(window, available, slack)) return std::nullopt;
     QRect frame = window.frame();
-    if (scrolls) frame.setSize(window.client.size().expandedTo(shownClient).grownBy(window.border));
+    if (scrolls && shownClient.isValid()) frame.setSize(shownClient.grownBy(window.border));
     const QRect fitted = FitFrameToArea(frame, window.border, available, pageMin, bars);
     if (fitted == window.frame()) return std::nullopt;
     return fitted;

@@ -370,6 +370,8 @@ TEST(WindowPlacement, ADisplayChangeRefitsOnlyAWindowOffTheAreaOrWithRoomToGrow)
         {"its page scrolling, the area larger again: grown back to its whole page", {0, 20, 1024, 580}, {}, large,
          QRect(0, 0, 1026, 801)},
         {"its page scrolling, no more room: left alone", {0, 20, 1024, 580}, {}, netbook, std::nullopt},
+        {"wider by a scroll bar while its page scrolled: back to the size it was shown at", {0, 20, 1040, 580}, {},
+         large, QRect(0, 0, 1026, 801)},
         {"off a smaller area, its page then scrolling", {449, 202, 1024, 776}, {}, netbook,
          QRect(-1, 0, 1026, 605)},
         {"maximised: the window manager's", {0, 20, 1024, 743}, Qt::WindowMaximized, netbook, std::nullopt},
