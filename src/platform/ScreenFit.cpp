@@ -78,7 +78,7 @@ QRect AreaOnScreen(const std::optional<QRect>& workArea, const QRect& screen, co
 
 std::optional<QRect> RefitAfterDisplayChange(const FrameReport& window, Qt::WindowStates states, QSize shownClient,
                                              const QRect& available, QSize pageMin, QSize bars, int slack) {
-    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return std::nullopt;
+    if (states & kManagedStates) return std::nullopt;
     if (window.border.isNull() || available.isEmpty()) return std::nullopt;
     const PageScrolling s = PageScrolls(window.client.size(), pageMin, bars);
     const bool scrolls = s.down || s.across;

@@ -8,6 +8,9 @@
 #include <Qt>
 #include <optional>
 
+// The states in which the window manager, not the program, sizes a window.
+constexpr Qt::WindowStates kManagedStates = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
 // The scroll bars a view of that size shows over a page that is never
 // smaller than `pageMin`, where each bar takes its room of `bars` (the
 // vertical bar's width, the horizontal bar's height) from the view.

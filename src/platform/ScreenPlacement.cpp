@@ -4,9 +4,6 @@
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -24,15 +21,15 @@ constexpr int kCheckSteady = 5;
 // still for this many; it may take a while to read the new screens and
 // publish its work area.
 constexpr int kRefitSteady = 20;
-// The states in which the window manager, not the program, sizes a window.
-constexpr Qt::WindowStates kManagedStates = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-
 // Whether the screen's scale is fractional: sizes and places then round to
 // whole pixels of the program's, and can come out a pixel off.
 bool fractionalScale(const QWidget* widget) {
     const qreal ratio = widget->devicePixelRatioF();
     return ratio != std::floor(ratio);
 }
+
+// How many pixels a window may be off the area and still count as on it.
+int onAreaSlack(const QWidget* widget) { return fractionalScale(widget) ? 1 : 0; }
 
 std::set<ScreenPlacement*>& placements() {
     static std::set<ScreenPlacement*> all;
@@ -246,7 +243,7 @@ void ScreenPlacement::checkPlacement() {
     checkTimer_->stop();
     if (widget->windowState() & kManagedStates) return;
     const QRect frame = report->frame();
-    if (PlacedOnArea(*report, AvailableScreenArea(frame.center(), widget), fractionalScale(widget) ? 1 : 0))
+    if (PlacedOnArea(*report, AvailableScreenArea(frame.center(), widget), onAreaSlack(widget)))
         return;
     fitToScreen(frame, report->border);
 }
@@ -272,7 +269,7 @@ void ScreenPlacement::refitWhenSettled() {
     refitTimer_->stop();
     const std::optional<QRect> fitted =
         RefitAfterDisplayChange(*report, widget->windowState(), shownClient_, seen.second, pageMin(), fitBars(),
-                                fractionalScale(widget) ? 1 : 0);
+                                onAreaSlack(widget));
     if (!fitted) return;
     applyFrame(*fitted, report->frame(), report->border);
     startCheck();
