@@ -89,3 +89,10 @@ std::optional<QRect> RefitAfterDisplayChange(const FrameReport& window, Qt::Wind
     if (fitted == window.frame()) return std::nullopt;
     return fitted;
 }
+
+std::optional<QRect> OwedRefit::Answered(const FrameReport& window, Qt::WindowStates states, QSize shownClient,
+                                         const QRect& available, QSize pageMin, QSize bars, int slack) {
+    if (!owed_ || (states & kManagedStates)) return std::nullopt;
+    owed_ = false;
+    return RefitAfterDisplayChange(window, states, shownClient, available, pageMin, bars, slack);
+}

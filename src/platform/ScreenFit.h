@@ -74,3 +74,26 @@ QRect AreaOnScreen(const std::optional<QRect>& workArea, const QRect& screen, co
 // the frame as it is.
 std::optional<QRect> RefitAfterDisplayChange(const FrameReport& window, Qt::WindowStates states, QSize shownClient,
                                              const QRect& available, QSize pageMin, QSize bars, int slack = 0);
+
+// A display change is owed to a window until the window manager has answered
+// it with the window in its normal state. One that met the window maximised,
+// full screen or minimised is answered when the window comes back from that
+// state: the window manager then gives the window back the frame it had on
+// the old screen.
+class OwedRefit {
+public:
+    // The screens changed under the window.
+    void DisplayChanged() { owed_ = true; }
+    // A display change is still to be answered.
+    bool Owed() const { return owed_; }
+    // The window manager has answered a display change or a change of the
+    // window's state, leaving the window in `states`. Where a display change
+    // is owed and the window is in its normal state, the change is answered:
+    // the window goes where RefitAfterDisplayChange puts it. Nothing
+    // otherwise.
+    std::optional<QRect> Answered(const FrameReport& window, Qt::WindowStates states, QSize shownClient,
+                                  const QRect& available, QSize pageMin, QSize bars, int slack = 0);
+
+private:
+    bool owed_ = false;
+};

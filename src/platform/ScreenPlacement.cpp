@@ -91,6 +91,7 @@ void ScreenPlacement::Showing() {
     fitToScreen(frame, border);
     fitPending_ = true;
     fitTries_ = 0;
+    owedRefit_ = {};
     checkTimer_->stop();
     refitTimer_->stop();
 }
@@ -163,7 +164,7 @@ QRect ScreenPlacement::fittedFrame(const QRect& frame, const QMargins& border) c
 }
 
 void ScreenPlacement::fitToScreen(const QRect& frame, const QMargins& border) {
-    if (window_.widget()->windowState() & kManagedStates) return;
+    if (ReportedStates(window_.widget()) & kManagedStates) return;
     applyFrame(fittedFrame(frame, border), frame, border);
 }
 
@@ -241,7 +242,7 @@ void ScreenPlacement::checkPlacement() {
     const std::optional<FrameReport> report = framedOrStop(checkTimer_);
     if (!report || !checkReads_.Settled(*report, kCheckSteady, kFitTries)) return;
     checkTimer_->stop();
-    if (widget->windowState() & kManagedStates) return;
+    if (ReportedStates(widget) & kManagedStates) return;
     const QRect frame = report->frame();
     if (PlacedOnArea(*report, AvailableScreenArea(frame.center(), widget), onAreaSlack(widget)))
         return;
@@ -255,6 +256,20 @@ void ScreenPlacement::checkPlacement() {
 void ScreenPlacement::DisplayChanged() {
     QWidget* widget = window_.widget();
     if (!widget || !widget->isVisible() || fitPending_) return;
+    owedRefit_.DisplayChanged();
+    awaitAnswer();
+}
+
+// A window that a display change met in a state the window manager sizes
+// comes back with the frame it had on the old screen: once the window manager
+// has answered the change of state, it is fitted where it needs to be.
+void ScreenPlacement::StateChanged() {
+    QWidget* widget = window_.widget();
+    if (!widget || !widget->isVisible() || fitPending_ || !owedRefit_.Owed()) return;
+    awaitAnswer();
+}
+
+void ScreenPlacement::awaitAnswer() {
     checkTimer_->stop();
     refitReads_.Reset();
     refitTimer_->start();
@@ -267,9 +282,8 @@ void ScreenPlacement::refitWhenSettled() {
     const std::pair<FrameReport, QRect> seen(*report, fitArea(report->frame()));
     if (!refitReads_.Settled(seen, kRefitSteady, kFitTries)) return;
     refitTimer_->stop();
-    const std::optional<QRect> fitted =
-        RefitAfterDisplayChange(*report, widget->windowState(), shownClient_, seen.second, pageMin(), fitBars(),
-                                onAreaSlack(widget));
+    const std::optional<QRect> fitted = owedRefit_.Answered(*report, ReportedStates(widget), shownClient_, seen.second,
+                                                            pageMin(), fitBars(), onAreaSlack(widget));
     if (!fitted) return;
     applyFrame(*fitted, report->frame(), report->border);
     startCheck();

@@ -7,9 +7,13 @@
 // - after a display change (a projector plugged in or mirrored, an output
 //   off and on, a panel added), once the window manager has answered it, a
 //   window left off the area, or one whose page scrolls where the area now
-//   holds more of it, is fitted again, once.
+//   holds more of it, is fitted again, once;
+// - a window that the display change met maximised, full screen or minimised
+//   is looked at by the same rule when it comes back to its normal state,
+//   once the window manager has answered that.
 // Moves and sizes the user makes in between are left alone, and so are
-// windows the window manager sizes (maximised, full screen, minimised).
+// windows while the window manager sizes them. Their state is the one the
+// window system reports.
 #pragma once
 
 #include "platform/ScreenFit.h"
@@ -54,6 +58,9 @@ public:
     void FrameChanged();
     // The screens may have changed under the window.
     void DisplayChanged();
+    // The window manager may have changed the window's state (maximised,
+    // full screen, minimised, or back from one of them).
+    void StateChanged();
 
     // Puts the frame's top left corner there (the window's Left and Top).
     void MoveFrameTo(const QPoint& topLeft);
@@ -74,6 +81,7 @@ private:
     std::optional<FrameReport> framedOrStop(QTimer* timer) const;
     void startCheck();
     void checkPlacement();
+    void awaitAnswer();
     void refitWhenSettled();
 
     Window& window_;
@@ -86,8 +94,10 @@ private:
     // holds still.
     QTimer* checkTimer_ = nullptr;
     StillReads<FrameReport> checkReads_;
-    // After a display change: the window and its area, read until both hold
-    // still.
+    // After a display change, or the window's return from a state the window
+    // manager sizes while one is owed: the window and its area, read until
+    // both hold still.
+    OwedRefit owedRefit_;
     QTimer* refitTimer_ = nullptr;
     StillReads<std::pair<FrameReport, QRect>> refitReads_;
 };

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ScreenFit.h"
 #include "platform/ScreenPlacement.h"
+#include "platform/WindowSystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,16 @@ protected:
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
         owner_->placement_->FrameChanged();
+    }
+    // The window manager tells of a new state on the window itself; Qt tells
+    // of those it sees, and of its own.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
+        if (IsStateChangeEvent(eventType, message)) owner_->placement_->StateChanged();
+        return QWidget::nativeEvent(eventType, message, result);
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange) owner_->placement_->StateChanged();
     }
 
 private:

@@ -1,11 +1,13 @@
 #include "platform/WindowSystem.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,16 +36,49 @@ xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
     return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// Up to `count` 32-bit cardinals of a window's property; fewer where the
-// property is shorter, none where it is missing.
-std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t win, xcb_atom_t property, std::uint32_t count) {
-    if (property == XCB_ATOM_NONE) return {};
+// A property of a window as the server has it now, with up to `count`
+// values; its type is none where the window has no such property.
+WindowProperty windowProperty(xcb_connection_t* c, xcb_window_t win, xcb_atom_t property, std::uint32_t count) {
+    WindowProperty p;
+    if (property == XCB_ATOM_NONE) return p;
     Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, win, property, XCB_ATOM_CARDINAL, 0, count), nullptr),
+        xcb_get_property_reply(c, xcb_get_property(c, 0, win, property, XCB_GET_PROPERTY_TYPE_ANY, 0, count),
+                               nullptr),
         &std::free);
-    if (!reply || reply->format != 32) return {};
-    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {v, v + xcb_get_property_value_length(reply.get()) / 4};
+    if (!reply) return p;
+    p.type = reply->type;
+    p.format = reply->format;
+    if (p.format == 32) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        p.values.assign(v, v + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    return p;
+}
+
+// Up to `count` 32-bit cardinals of a window's property; fewer where the
+// property is shorter, none where it is missing or not cardinals.
+std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t win, xcb_atom_t property, std::uint32_t count) {
+    WindowProperty p = windowProperty(c, win, property, count);
+    if (p.type != XCB_ATOM_CARDINAL) return {};
+    return std::move(p.values);
+}
+
+struct WindowAtoms {
+    xcb_atom_t netWmState, wmState;
+    StateAtoms states;
+};
+const WindowAtoms& windowAtoms(xcb_connection_t* c) {
+    static const WindowAtoms atoms = [c] {
+        WindowAtoms a{internAtom(c, "_NET_WM_STATE"), internAtom(c, "WM_STATE"), {}};
+        a.states = {XCB_ATOM_ATOM,
+                    a.wmState,
+                    internAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                    internAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                    internAtom(c, "_NET_WM_STATE_FULLSCREEN"),
+                    internAtom(c, "_NET_WM_STATE_HIDDEN")};
+        return a;
+    }();
+    return atoms;
 }
 
 // The work areas of 256 desktops at the most are read.
@@ -177,6 +212,45 @@ std::optional<QRect> ReportedWorkArea(const QScreen* screen) {
     const std::optional<QRect> area = WorkAreaOfDesktop(workAreas, desktop);
     if (!area) return std::nullopt;
     return InProgramPixels(*area, screen->geometry().topLeft(), screen->devicePixelRatio());
+}
+
+Qt::WindowStates StatesFromProperties(const WindowProperty& netWmState, const WindowProperty& wmState,
+                                      const StateAtoms& atoms) {
+    Qt::WindowStates states;
+    if (netWmState.type == atoms.atomType && netWmState.format == 32) {
+        auto has = [&netWmState](std::uint32_t atom) {
+            return std::find(netWmState.values.begin(), netWmState.values.end(), atom) != netWmState.values.end();
+        };
+        if (has(atoms.maximizedVert) && has(atoms.maximizedHorz)) states |= Qt::WindowMaximized;
+        if (has(atoms.fullScreen)) states |= Qt::WindowFullScreen;
+        if (has(atoms.hidden)) states |= Qt::WindowMinimized;
+    }
+    constexpr std::uint32_t kIconicState = 3;
+    if (wmState.type == atoms.wmStateType && wmState.format == 32 && !wmState.values.empty() &&
+        wmState.values[0] == kIconicState)
+        states |= Qt::WindowMinimized;
+    return states;
+}
+
+Qt::WindowStates ReportedStates(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    xcb_connection_t* c = x11Connection();
+    if (!c || !handle || !handle->handle()) return window->windowState();
+    const auto win = static_cast<xcb_window_t>(handle->winId());
+    const WindowAtoms& atoms = windowAtoms(c);
+    // 32 states at the most are read; a window has a handful.
+    return StatesFromProperties(windowProperty(c, win, atoms.netWmState, 32), windowProperty(c, win, atoms.wmState, 2),
+                                atoms.states);
+}
+
+bool IsStateChangeEvent(const QByteArray& eventType, const void* message) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    xcb_connection_t* c = x11Connection();
+    if (!c) return false;
+    const xcb_atom_t atom = static_cast<const xcb_property_notify_event_t*>(message)->atom;
+    return atom == windowAtoms(c).netWmState || atom == windowAtoms(c).wmState;
 }
 
 void WatchDisplayChanges(std::function<void()> changed) {

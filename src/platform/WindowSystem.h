@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QByteArray;
 class QScreen;
 class QWidget;
 
@@ -20,6 +21,39 @@ class QWidget;
 // nothing while the window has no native window. The border is empty while
 // no window manager has framed the window.
 std::optional<FrameReport> ReportedFrame(const QWidget* window);
+
+// A window property as the server gives it: its type (none where the window
+// has no such property), its format (8, 16 or 32 bits a value), and its
+// values where they are 32 bits each.
+struct WindowProperty {
+    std::uint32_t type = 0;
+    std::uint8_t format = 0;
+    std::vector<std::uint32_t> values;
+};
+
+// The atoms a window's state is told in.
+struct StateAtoms {
+    std::uint32_t atomType = 0, wmStateType = 0;  // ATOM, and WM_STATE as a type
+    std::uint32_t maximizedVert = 0, maximizedHorz = 0, fullScreen = 0, hidden = 0;
+};
+
+// The window's state from what the window manager has set on it: maximised
+// (_NET_WM_STATE holds both MAXIMIZED_VERT and MAXIMIZED_HORZ), full screen
+// (FULLSCREEN), minimised (HIDDEN, or WM_STATE's IconicState). A property
+// that is missing, or of another type or format, tells nothing: the normal
+// state.
+Qt::WindowStates StatesFromProperties(const WindowProperty& netWmState, const WindowProperty& wmState,
+                                      const StateAtoms& atoms);
+
+// The window's state as the window manager has it now: on X asked of the
+// server, since Qt's copy misses a _NET_WM_STATE that the window manager
+// deletes (fluxbox does, when a window's last state goes); elsewhere, and
+// while the window has no native window, Qt's own.
+Qt::WindowStates ReportedStates(const QWidget* window);
+
+// Whether a native event that reached a window says its state changed: on X,
+// a change of its _NET_WM_STATE or WM_STATE, a deleted one included.
+bool IsStateChangeEvent(const QByteArray& eventType, const void* message);
 
 // Tests put a report of their own in place of the window system's; an empty
 // function restores it.

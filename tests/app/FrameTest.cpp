@@ -452,6 +452,88 @@ TEST(WindowPlacement, TheWorkAreaIsReadForTheCurrentDesktop) {
     EXPECT_EQ(InProgramPixels({1920, 0, 1366, 728}, {1920, 0}, 1.25), QRect(1920, 0, 1092, 582));
 }
 
+// The window's state as the window manager sets it on the window: the atoms
+// of _NET_WM_STATE, and WM_STATE's first value. A property that is missing,
+// or not of the type and format the window manager writes, tells nothing.
+TEST(WindowPlacement, TheStateIsReadFromTheWindowManagersProperties) {
+    const StateAtoms atoms{4, 300, 301, 302, 303, 304};
+    const std::uint32_t vert = 301, horz = 302, full = 303, hidden = 304, above = 399;
+    auto netWmState = [](std::vector<std::uint32_t> v) { return WindowProperty{4, 32, std::move(v)}; };
+    auto wmState = [](std::uint32_t state) { return WindowProperty{300, 32, {state, 0}}; };
+    const WindowProperty none;
+    struct Case {
+        const char* name;
+        WindowProperty netWmState, wmState;
+        Qt::WindowStates expected;
+    };
+    const std::vector<Case> cases = {
+        {"no properties: normal", none, none, {}},
+        {"an empty state, a normal window", netWmState({}), wmState(1), {}},
+        {"maximised both ways", netWmState({vert, horz}), wmState(1), Qt::WindowMaximized},
+        {"maximised one way only: normal", netWmState({vert}), wmState(1), {}},
+        {"full screen", netWmState({full}), wmState(1), Qt::WindowFullScreen},
+        {"hidden", netWmState({hidden}), none, Qt::WindowMinimized},
+        {"iconic", none, wmState(3), Qt::WindowMinimized},
+        {"withdrawn: not minimised", none, wmState(0), {}},
+        {"unknown atoms beside known ones", netWmState({above, horz, 0, vert}), wmState(1), Qt::WindowMaximized},
+        {"minimised from maximised", netWmState({vert, horz, hidden}), wmState(3),
+         Qt::WindowMaximized | Qt::WindowMinimized},
+        {"a state of the wrong type", WindowProperty{6, 32, {vert, horz}}, none, {}},
+        {"a state of the wrong format", WindowProperty{4, 8, {}}, none, {}},
+        {"WM_STATE of the wrong type", none, WindowProperty{6, 32, {3}}, {}},
+        {"WM_STATE of the wrong format", none, WindowProperty{300, 16, {}}, {}},
+        {"WM_STATE with no value", none, WindowProperty{300, 32, {}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StatesFromProperties(c.netWmState, c.wmState, atoms), c.expected);
+    }
+}
+
+// A display change that met the window minimised, maximised or full screen is
+// answered when the window comes back to its normal state, by the rule of a
+// display change, and once; with no display change in between, the window
+// comes back as the window manager gives it. The main window as above, shown
+// on a 1920 x 1080 screen at (449, 202), and a projector's 1024 x 768.
+TEST(WindowPlacement, AWindowBackFromAStateTheWindowManagerSizesIsFittedAfterADisplayChange) {
+    const QMargins border(1, 20, 1, 5);
+    const QSize pageMin(1024, 720), bars(16, 16), shown(1024, 776);
+    const QRect projector(0, 0, 1024, 768);
+    const QRect oldPlace(449, 202, 1024, 776), onProjector(0, 20, 1024, 743);
+    struct Case {
+        const char* name;
+        Qt::WindowStates held;  // the state the window is in while the screen changes
+        bool displayChanged;
+        QRect back;  // the client area the window manager gives back
+        std::optional<QRect> expected;
+    };
+    const std::vector<Case> cases = {
+        {"minimised, back where it was on the old screen: fitted", Qt::WindowMinimized, true, oldPlace,
+         QRect(-1, 0, 1026, 768)},
+        {"maximised, restored where it was on the old screen: fitted", Qt::WindowMaximized, true, oldPlace,
+         QRect(-1, 0, 1026, 768)},
+        {"full screen, restored too tall for the area: fitted", Qt::WindowFullScreen, true, QRect(0, 20, 1024, 784),
+         QRect(-1, 0, 1026, 768)},
+        {"back on the area with its whole page: left", Qt::WindowMaximized, true, onProjector, std::nullopt},
+        {"no display change: left where the window manager gives it back", Qt::WindowMaximized, false, oldPlace,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwedRefit owed;
+        if (c.displayChanged) owed.DisplayChanged();
+        // The window manager answers the display change while it holds the
+        // window: nothing to do yet.
+        EXPECT_EQ(owed.Answered({{0, 0, 1024, 768}, border}, c.held, shown, projector, pageMin, bars), std::nullopt);
+        EXPECT_EQ(owed.Owed(), c.displayChanged);
+        // Then it gives the window back.
+        EXPECT_EQ(owed.Answered({c.back, border}, {}, shown, projector, pageMin, bars), c.expected);
+        EXPECT_FALSE(owed.Owed());
+        // Answered once: maximised and restored again, it comes back as given.
+        EXPECT_EQ(owed.Answered({oldPlace, border}, {}, shown, projector, pageMin, bars), std::nullopt);
+    }
+}
+
 TEST(ShortScreen, OpensAtTheMinimumHeight) {
     DestroyImplicitWindows();
     SetScreenSizeOverride(QSize(1366, 700));
@@ -690,6 +772,53 @@ TEST(ScreenFit, AShownWindowFollowsItsScreenAfterADisplayChange) {
     changeTo(QSize(1024, 600));
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->geometry(), maximised);
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(std::nullopt);
+}
+
+// The screen changes while the main window is maximised or minimised, and the
+// window comes back to its normal state at its place on the old screen: it is
+// fitted onto the new area. Maximised and restored with no display change in
+// between, it comes back where the window manager puts it, even half off the
+// screen where the user dragged it.
+TEST(ScreenFit, AWindowBackFromMaximisedOrMinimisedFollowsADisplayChangeItMissed) {
+    const QSize large(1920, 1080), projector(1024, 768);
+    auto settle = [] { QTest::qWait(400); };  // the window held still, and was fitted if it had to be
+    for (const Qt::WindowState held : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+        SCOPED_TRACE(held == Qt::WindowMaximized ? "maximised" : "minimised");
+        DestroyImplicitWindows();
+        SetScreenSizeOverride(large);
+        auto* w = ::VentarisWindow();
+        ShowOnScreen(w, large);
+        QWidget* frame = w->widget();
+        const QRect before = frame->frameGeometry();
+        ASSERT_FALSE(PlacedOnArea(OnScreen(frame), QRect(QPoint(0, 0), projector))) << "already on the projector's";
+
+        frame->setWindowState(held);
+        QTest::qWait(100);
+        SetScreenSizeOverride(projector);
+        RefitWindowsAfterDisplayChange();
+        settle();
+        EXPECT_TRUE(frame->windowState() & held) << "the window manager's while it holds the window";
+        frame->setWindowState(Qt::WindowNoState);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return PlacedOnArea(OnScreen(frame), QRect(QPoint(0, 0), projector)); },
+                                    2000))
+            << "back at " << frame->x() << "," << frame->y() << " (" << before.x() << "," << before.y() << " before)";
+        settle();
+
+        // Half off the screen by the user's drag, then maximised and restored:
+        // nothing owed, so it stays off the area. (The offscreen platform's
+        // own restore may shift it by its thin frame.)
+        frame->move(-300, 200);
+        settle();
+        for (int round = 0; round < 2; ++round) {
+            frame->setWindowState(Qt::WindowMaximized);
+            QTest::qWait(100);
+            frame->setWindowState(Qt::WindowNoState);
+            settle();
+            EXPECT_LT(frame->x(), -290) << "round " << round + 1;
+        }
+    }
     DestroyImplicitWindows();
     SetScreenSizeOverride(std::nullopt);
 }

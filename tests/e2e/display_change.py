@@ -14,6 +14,18 @@ windows follow it.
   the display's output goes off and on again; the main window stays on the
   728-pixel area, and the Big Ideas window opened from the Overview logo lies
   on it too.
+- Held by the window manager: on a 1920 x 1080 screen the main window is
+  minimised, the screen becomes a 1024 x 768 projector's, and the window is
+  brought back; then, back at its first place on the large screen, it is
+  maximised, the screen becomes the projector's again, and it is restored.
+  Each time the window manager gives it back its frame on the old screen,
+  and the program fits it onto the new area, its page whole. Maximised and
+  restored five times after that, with no display change, it comes back to
+  the very frame it had.
+- Full screen and back under fluxbox, which then deletes the window's state
+  instead of emptying it: dragged half off a 1366 x 768 screen, the window is
+  fitted onto the area when the screen becomes 1280 x 720, and again on
+  1024 x 768.
 
 Usage: display_change.py PROGRAM
 Each case runs on a virtual X display of its own."""
@@ -25,8 +37,11 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-# Display size, dock height, desktop scale, the case.
-CASES = [(1920, 1080, 0, 1.0, "mirrored"), (1920, 1080, 0, 1.25, "mirrored"), (1366, 768, 40, 1.0, "off_and_on")]
+# Display size, dock height, desktop scale, the case, the window manager.
+CASES = [(1920, 1080, 0, 1.0, "mirrored", "openbox"), (1920, 1080, 0, 1.25, "mirrored", "openbox"),
+         (1366, 768, 40, 1.0, "off_and_on", "openbox"), (1920, 1080, 0, 1.0, "held", "openbox"),
+         (1366, 768, 0, 1.0, "full_screen_round", "fluxbox")]
+MAXIMISED = ("_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ")
 
 # The screen sizes the mirrored display goes through, at each scale, and
 # whether the page scrolls there.
@@ -40,9 +55,10 @@ def outer(program):
     from wm_session import on_own_display
 
     failed = False
-    for width, height, dock, scale, case in CASES:
-        print("== %s on %dx%d at %d %%" % (case.replace("_", " "), width, height, round(scale * 100)), flush=True)
-        if on_own_display(__file__, width, height, os.path.abspath(program), width, height, dock, scale, case):
+    for width, height, dock, scale, case, wm in CASES:
+        print("== %s on %dx%d at %d %% under %s" % (case.replace("_", " "), width, height, round(scale * 100), wm),
+              flush=True)
+        if on_own_display(__file__, width, height, os.path.abspath(program), width, height, dock, scale, case, wm):
             print("FAILED: %s" % case, flush=True)
             failed = True
     sys.exit(1 if failed else 0)
@@ -103,13 +119,73 @@ def off_and_on(s, problems):
     problems += s.off_area("Big Ideas", big_frame, big_client)
 
 
-def inner(program, width, height, dock, scale, case):
+def held(s, problems):
+    from wm_session import MAIN_TITLE
+
+    main = s.window(MAIN_TITLE)
+    first, _ = s.settled(main)
+
+    def back(what, hold, give_back):
+        """The window held by the window manager while the screen becomes the
+        projector's, then given back."""
+        hold()
+        time.sleep(0.5)
+        s.set_screen_size(1024, 768)
+        time.sleep(1.5)  # the display change is answered while it is held
+        give_back()
+        frame, client = s.settled(main)
+        print("%s: frame %r client %r" % (what, frame, client), flush=True)
+        problems.extend(s.off_area(what, frame, client))
+        if page_scrolls(s, main):
+            problems.append("%s: the page scrolls" % what)
+
+    back("minimised, then brought back", lambda: s.minimise(main), lambda: s.activate(main))
+    s.set_screen_size(1920, 1080)
+    s.settled(main)
+    s.move_frame(main, first[0], first[1])
+    if s.settled(main)[0][:2] != first[:2]:
+        problems.append("the main window did not go back to its first place")
+    back("maximised, then restored", lambda: s.wm_state(main, True, *MAXIMISED),
+         lambda: s.wm_state(main, False, *MAXIMISED))
+
+    frame, _ = s.settled(main, 0.5)
+    for i in range(5):
+        s.wm_state(main, True, *MAXIMISED)
+        s.settled(main, 0.5)
+        s.wm_state(main, False, *MAXIMISED)
+        again, _ = s.settled(main, 0.5)
+        if again != frame:
+            problems.append("maximised and restored %d: frame %r, it was %r" % (i + 1, again, frame))
+
+
+def full_screen_round(s, problems):
+    from wm_session import MAIN_TITLE
+
+    main = s.window(MAIN_TITLE)
+    s.settled(main)
+    s.wm_state(main, True, "_NET_WM_STATE_FULLSCREEN")
+    s.settled(main, 0.5)
+    s.wm_state(main, False, "_NET_WM_STATE_FULLSCREEN")
+    s.settled(main, 0.5)
+    s.move_frame(main, -383, 373)
+    dragged, _ = s.settled(main, 0.5)
+    if dragged[:2] != (-383, 373):
+        problems.append("the main window did not go where it was dragged: %r" % (dragged,))
+    for width, height in ((1280, 720), (1024, 768)):
+        s.set_screen_size(width, height)
+        frame, client = s.settled(main)
+        print("on %dx%d: frame %r client %r" % (width, height, frame, client), flush=True)
+        problems.extend(s.off_area("main window on %dx%d" % (width, height), frame, client))
+
+
+def inner(program, width, height, dock, scale, case, wm):
     from wm_session import Session, finish
 
-    s = Session(program, width, height, dock, scale)
+    s = Session(program, width, height, dock, scale, wm)
     problems = []
     try:
-        {"mirrored": mirrored, "off_and_on": off_and_on}[case](s, problems)
+        {"mirrored": mirrored, "off_and_on": off_and_on, "held": held,
+         "full_screen_round": full_screen_round}[case](s, problems)
     finally:
         s.close()
     finish(problems)
@@ -117,6 +193,7 @@ def inner(program, width, height, dock, scale, case):
 
 if __name__ == "__main__":
     if len(sys.argv) > 2 and sys.argv[1] == "--inner":
-        inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), sys.argv[7])
+        inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), sys.argv[7],
+              sys.argv[8])
     else:
         outer(sys.argv[1])

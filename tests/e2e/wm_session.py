@@ -45,24 +45,31 @@ def finish(problems):
 
 
 class Session:
-    """openbox on the current display, a dock where asked, and the program,
-    started at the scale asked for (1 for none)."""
+    """A window manager on the current display (openbox, or fluxbox where
+    asked), a dock where asked, and the program, started at the scale asked
+    for (1 for none)."""
 
-    def __init__(self, program, width, height, dock=0, scale=1.0):
+    def __init__(self, program, width, height, dock=0, scale=1.0, wm="openbox"):
         self.d = display.Display()
         self.root = self.d.screen().root
         self.width, self.height, self.scale = width, height, scale
         self.logs = open(os.devnull, "w")
         self.folder = tempfile.mkdtemp()
-        # A config file of our own, so that a test can change the theme.
-        self.rc = os.path.join(self.folder, "rc.xml")
-        shutil.copy(OPENBOX_RC, self.rc)
-        self.wm = subprocess.Popen(["openbox", "--config-file", self.rc], stdout=self.logs, stderr=self.logs)
+        if wm == "openbox":
+            # A config file of our own, so that a test can change the theme.
+            self.rc = os.path.join(self.folder, "rc.xml")
+            shutil.copy(OPENBOX_RC, self.rc)
+            command = ["openbox", "--config-file", self.rc]
+        else:
+            command = [wm]
+        # The window manager keeps its own files in a home of the session's.
+        self.wm = subprocess.Popen(command, stdout=self.logs, stderr=self.logs, cwd=self.folder,
+                                   env=dict(os.environ, HOME=self.folder))
         self.program = None
         wait_for("the window manager",
                  lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType))
         time.sleep(1)  # it names itself before it has taken the screen over
-        self.area = (0, 0, width, height)
+        self.area = wait_for("the work area", self.work_area)
         if dock:
             self.add_dock(dock)
         env = dict(os.environ)
@@ -75,7 +82,11 @@ class Session:
             self.program.terminate()
             self.program.wait(10)
         self.wm.terminate()
-        self.wm.wait(10)
+        try:
+            self.wm.wait(10)
+        except subprocess.TimeoutExpired:  # fluxbox can stay deaf to it
+            self.wm.kill()
+            self.wm.wait(10)
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def atom(self, name):
@@ -158,6 +169,21 @@ class Session:
         self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self.d.flush()
 
+    def minimise(self, win):
+        """Asks the window manager to minimise the window, as its button or
+        the task bar does."""
+        self._client_message(win, "WM_CHANGE_STATE", [3, 0, 0, 0, 0])  # IconicState
+
+    def activate(self, win):
+        """Asks the window manager to bring the window back and to the front,
+        as a click on its entry in the task bar does."""
+        self._client_message(win, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0])  # from a pager
+
+    def _client_message(self, win, name, data):
+        event = protocol.event.ClientMessage(window=win, client_type=self.atom(name), data=(32, data))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.flush()
+
     def move_frame(self, win, x, y):
         """Asks the window manager to put the frame's top left corner at x, y,
         as a user's drag would."""
@@ -220,17 +246,30 @@ class Session:
             randr.add_output_mode(self.d, output, mode)
             res, output, crtc = self._output()
         now = randr.get_crtc_info(self.d, crtc, res.config_timestamp)
-        size = (width, height, width * 254 // 960, height * 254 // 960)
-        # The screen holds the output's picture at every step.
-        if width >= now.width and height >= now.height:
-            self.root.xrandr_set_screen_size(*size)
-            randr.set_crtc_config(self.d, crtc, res.config_timestamp, 0, 0, mode, randr.Rotate_0, [output])
-        else:
-            randr.set_crtc_config(self.d, crtc, res.config_timestamp, 0, 0, mode, randr.Rotate_0, [output])
-            self.root.xrandr_set_screen_size(*size)
+        def screen_size(w, h):
+            self.root.xrandr_set_screen_size(w, h, w * 254 // 960, h * 254 // 960)
+        # The screen holds the output's picture at every step: it first grows
+        # to hold both pictures, then shrinks to the new one.
+        both = (max(width, now.width), max(height, now.height))
+        if both != (now.width, now.height):
+            screen_size(*both)
+        randr.set_crtc_config(self.d, crtc, res.config_timestamp, 0, 0, mode, randr.Rotate_0, [output])
+        if both != (width, height):
+            screen_size(width, height)
         self.d.sync()
         self.width, self.height = width, height
-        self.area = (0, 0, width, height)
+        self.area = wait_for("the work area on %dx%d" % (width, height), self.work_area)
+
+    def work_area(self):
+        """The part of the screen the window manager leaves to windows, as it
+        publishes it. The docks and tool bars here lie along the bottom edge,
+        so the area spans the screen's width: none while it does not, the
+        window manager not having answered a change of the screen yet."""
+        area = (self.cardinals(self.root, "_NET_WORKAREA") or [0, 0, 0, 0])[:4]
+        x, y, w, h = area
+        if (x, y, w) != (0, 0, self.width) or not 0 < h <= self.height:
+            return None
+        return tuple(area)
 
     def output_off_and_on(self):
         """Switches the display's output off and on again, as a laptop's
