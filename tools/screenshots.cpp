@@ -4,8 +4,8 @@
 // Usage: ventaris_screenshots DIR [W H [x]]
 #include "app/Startup.h"
 #include "app/VentarisWindow.h"
-#include "platform/Dialogs.h"
 #include "platform/Graphics.h"
+#include "platform/WindowSystem.h"
 #include "ui/BigIdeasWindow.h"
 
 #include <QApplication>

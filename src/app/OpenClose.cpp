@@ -2,6 +2,7 @@
 
 #include "app/VentarisWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowSystem.h"
 #include "ui/BigIdeasWindow.h"
 
 WindowPlacement PlaceMainWindow(std::int64_t screenWidth, std::int64_t screenHeight, std::int64_t windowWidth,

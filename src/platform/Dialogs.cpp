@@ -1,15 +1,11 @@
 #include "platform/Dialogs.h"
 
-#include "platform/ScreenFit.h"
-#include "platform/WindowSystem.h"
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSaveFile>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -20,10 +16,6 @@ std::function<void(const String&)>& msgBoxHandler() {
 std::function<bool(const Picture&)>& exportHandler() {
     static std::function<bool(const Picture&)> h;
     return h;
-}
-std::optional<QSize>& screenOverride() {
-    static std::optional<QSize> s;
-    return s;
 }
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
@@ -167,26 +159,6 @@ bool ExportPicture(const Picture& pic) {
     // suffix is always one of the formats', and gives that same format.
     const PictureTarget& target = dialog.target();
     return !target.path.isEmpty() && WritePictureFile(pic.Image(), target.path, target.format);
-}
-
-void SetScreenSizeOverride(std::optional<QSize> size) { screenOverride() = size; }
-
-ScreenInfo Screen(int index) {
-    if (screenOverride()) return {screenOverride()->width(), screenOverride()->height()};
-    const auto screens = QGuiApplication::screens();
-    QScreen* s = (index >= 0 && index < screens.size()) ? screens[index] : QGuiApplication::primaryScreen();
-    if (!s) return {};
-    return {s->geometry().width(), s->geometry().height()};
-}
-
-QRect AvailableScreenArea(const QPoint& at, const QWidget* widget) {
-    if (screenOverride()) return QRect(QPoint(0, 0), *screenOverride());
-    QScreen* s = QGuiApplication::screenAt(at);
-    if (!s && widget) s = widget->screen();
-    if (!s) return QRect();
-    // The window manager's own work area where it publishes one: Qt's copy
-    // can stay the whole screen once an output has been off and on again.
-    return AreaOnScreen(ReportedWorkArea(s), s->geometry(), s->availableGeometry());
 }
 
 void Quit(int code) { QCoreApplication::exit(code); }

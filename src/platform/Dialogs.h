@@ -1,5 +1,5 @@
-// Message boxes, the picture-export dialog, the screen and Quit: each
-// replaceable so that tests run without a screen and read what was shown.
+// Message boxes, the picture-export dialog and Quit: each replaceable so
+// that tests run without a screen and read what was shown.
 #pragma once
 
 #include "platform/Graphics.h"
@@ -37,18 +37,6 @@ PictureTarget PictureTargetFor(const String& name, const String& format);
 // Writes the picture where PictureTargetFor puts that name, through a
 // temporary file that replaces the target only when complete.
 bool WritePictureFile(const QImage& image, const String& name, const String& format);
-
-// Size of the screen with that index (0 is the first).
-struct ScreenInfo {
-    int Width = 0;
-    int Height = 0;
-};
-ScreenInfo Screen(int index);
-void SetScreenSizeOverride(std::optional<QSize> size);
-// The part of the screen at that point (or else of the widget's screen) that
-// windows may use: the screen less its task bars and docks. An empty
-// rectangle when there is no screen.
-QRect AvailableScreenArea(const QPoint& at, const QWidget* widget);
 
 // Ends the program's event loop with that exit code.
 void Quit(int code = 0);

@@ -1,6 +1,5 @@
 #include "platform/ScreenPlacement.h"
 
-#include "platform/Dialogs.h"
 #include "platform/Window.h"
 #include "platform/WindowSystem.h"
 

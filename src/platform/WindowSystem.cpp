@@ -17,6 +17,11 @@
 #include <xcb/xcb.h>
 
 namespace {
+std::optional<QSize>& screenOverride() {
+    static std::optional<QSize> s;
+    return s;
+}
+
 FrameReporter& reporterOverride() {
     static FrameReporter r;
     return r;
@@ -251,6 +256,26 @@ bool IsStateChangeEvent(const QByteArray& eventType, const void* message) {
     if (!c) return false;
     const xcb_atom_t atom = static_cast<const xcb_property_notify_event_t*>(message)->atom;
     return atom == windowAtoms(c).netWmState || atom == windowAtoms(c).wmState;
+}
+
+void SetScreenSizeOverride(std::optional<QSize> size) { screenOverride() = size; }
+
+ScreenInfo Screen(int index) {
+    if (screenOverride()) return {screenOverride()->width(), screenOverride()->height()};
+    const auto screens = QGuiApplication::screens();
+    QScreen* s = (index >= 0 && index < screens.size()) ? screens[index] : QGuiApplication::primaryScreen();
+    if (!s) return {};
+    return {s->geometry().width(), s->geometry().height()};
+}
+
+QRect AvailableScreenArea(const QPoint& at, const QWidget* widget) {
+    if (screenOverride()) return QRect(QPoint(0, 0), *screenOverride());
+    QScreen* s = QGuiApplication::screenAt(at);
+    if (!s && widget) s = widget->screen();
+    if (!s) return QRect();
+    // The window manager's own work area where it publishes one: Qt's copy
+    // can stay the whole screen once an output has been off and on again.
+    return AreaOnScreen(ReportedWorkArea(s), s->geometry(), s->availableGeometry());
 }
 
 void WatchDisplayChanges(std::function<void()> changed) {

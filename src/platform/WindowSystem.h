@@ -1,13 +1,16 @@
-// What the window system itself says of a top-level window: where its client
-// area is on the screen and how large a frame the window manager gave it.
-// Qt keeps its own copy of both, which can lag behind the window manager
-// for a window that has just been made afresh; placement decisions ask here.
+// What the window system itself says of the screens and of a top-level
+// window: the screens' sizes and the part of each that windows may use,
+// where a window's client area is on the screen, how large a frame the window
+// manager gave it and what state it holds it in. Qt keeps its own copy of
+// those, which can lag behind the window manager; placement decisions ask
+// here.
 #pragma once
 
 #include "platform/ScreenFit.h"
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +19,18 @@
 class QByteArray;
 class QScreen;
 class QWidget;
+
+// Size of the screen with that index (0 is the first).
+struct ScreenInfo {
+    int Width = 0;
+    int Height = 0;
+};
+ScreenInfo Screen(int index);
+void SetScreenSizeOverride(std::optional<QSize> size);
+// The part of the screen at that point (or else of the widget's screen) that
+// windows may use: the screen less its task bars and docks. An empty
+// rectangle when there is no screen.
+QRect AvailableScreenArea(const QPoint& at, const QWidget* widget);
 
 // The window as the window system reports it, in the program's own pixels;
 // nothing while the window has no native window. The border is empty while

@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/VentarisWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowSystem.h"
 #include "platform/Rnd.h"
 #include "ui/BigIdeasWindow.h"
 
