@@ -94,10 +94,10 @@ private:
     // holds still.
     QTimer* checkTimer_ = nullptr;
     StillReads<FrameReport> checkReads_;
-    // After a display change, or the window's return from a state the window
-    // manager sizes while one is owed: the window and its area, read until
-    // both hold still.
+    // A display change not yet answered with the window in its normal state.
     OwedRefit owedRefit_;
+    // After a display change, or a change of the window's state while one is
+    // owed: the window and its area, read until both hold still.
     QTimer* refitTimer_ = nullptr;
     StillReads<std::pair<FrameReport, QRect>> refitReads_;
 };

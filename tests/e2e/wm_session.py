@@ -164,10 +164,8 @@ class Session:
 
     def wm_state(self, win, add, *states):
         """Asks the window manager to add or remove window states."""
-        data = [1 if add else 0] + [self.atom(s) for s in states] + [0] * (4 - len(states))
-        event = protocol.event.ClientMessage(window=win, client_type=self.atom("_NET_WM_STATE"), data=(32, data))
-        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-        self.d.flush()
+        self._client_message(win, "_NET_WM_STATE",
+                             [1 if add else 0] + [self.atom(s) for s in states] + [0] * (4 - len(states)))
 
     def minimise(self, win):
         """Asks the window manager to minimise the window, as its button or
@@ -180,6 +178,7 @@ class Session:
         self._client_message(win, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0])  # from a pager
 
     def _client_message(self, win, name, data):
+        """Sends the window manager a request about the window."""
         event = protocol.event.ClientMessage(window=win, client_type=self.atom(name), data=(32, data))
         self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self.d.flush()
@@ -188,10 +187,7 @@ class Session:
         """Asks the window manager to put the frame's top left corner at x, y,
         as a user's drag would."""
         flags = (1 << 8) | (1 << 9) | (2 << 12) | X.NorthWestGravity  # x, y, from a pager
-        event = protocol.event.ClientMessage(window=win, client_type=self.atom("_NET_MOVERESIZE_WINDOW"),
-                                             data=(32, [flags, x & 0xFFFFFFFF, y & 0xFFFFFFFF, 0, 0]))
-        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-        self.d.flush()
+        self._client_message(win, "_NET_MOVERESIZE_WINDOW", [flags, x & 0xFFFFFFFF, y & 0xFFFFFFFF, 0, 0])
 
     def set_title_font(self, size):
         """Changes the title bar's font size in the theme and has openbox read
