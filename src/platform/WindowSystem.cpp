@@ -68,22 +68,28 @@ std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t win, xcb_
     return std::move(p.values);
 }
 
+// The two properties a window's state is kept in, and the atoms in them.
+// WM_STATE names both its property and that property's type.
 struct WindowAtoms {
-    xcb_atom_t netWmState, wmState;
+    xcb_atom_t netWmState;
     StateAtoms states;
+    xcb_atom_t wmState() const { return states.wmStateType; }
 };
 const WindowAtoms& windowAtoms(xcb_connection_t* c) {
-    static const WindowAtoms atoms = [c] {
-        WindowAtoms a{internAtom(c, "_NET_WM_STATE"), internAtom(c, "WM_STATE"), {}};
-        a.states = {XCB_ATOM_ATOM,
-                    a.wmState,
-                    internAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                    internAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                    internAtom(c, "_NET_WM_STATE_FULLSCREEN"),
-                    internAtom(c, "_NET_WM_STATE_HIDDEN")};
-        return a;
-    }();
+    static const WindowAtoms atoms{internAtom(c, "_NET_WM_STATE"),
+                                   {XCB_ATOM_ATOM, internAtom(c, "WM_STATE"),
+                                    internAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                                    internAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                                    internAtom(c, "_NET_WM_STATE_FULLSCREEN"), internAtom(c, "_NET_WM_STATE_HIDDEN")}};
     return atoms;
+}
+
+// The event, where it is one of X's property changes; else nothing.
+const xcb_property_notify_event_t* propertyNotify(const QByteArray& eventType, const void* message) {
+    if (eventType != "xcb_generic_event_t") return nullptr;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return nullptr;
+    return static_cast<const xcb_property_notify_event_t*>(message);
 }
 
 // The work areas of 256 desktops at the most are read.
@@ -169,12 +175,9 @@ public:
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        const xcb_property_notify_event_t* notify = propertyNotify(type, message);
         xcb_connection_t* c = x11Connection();
-        if (!c || notify->window != rootWindow(c)) return false;
+        if (!notify || !c || notify->window != rootWindow(c)) return false;
         if (notify->atom != rootAtoms(c).workArea && notify->atom != rootAtoms(c).currentDesktop) return false;
         Published now = publishedWorkArea(c);
         if (now == last_) return false;
@@ -244,18 +247,15 @@ Qt::WindowStates ReportedStates(const QWidget* window) {
     const auto win = static_cast<xcb_window_t>(handle->winId());
     const WindowAtoms& atoms = windowAtoms(c);
     // 32 states at the most are read; a window has a handful.
-    return StatesFromProperties(windowProperty(c, win, atoms.netWmState, 32), windowProperty(c, win, atoms.wmState, 2),
-                                atoms.states);
+    return StatesFromProperties(windowProperty(c, win, atoms.netWmState, 32),
+                                windowProperty(c, win, atoms.wmState(), 2), atoms.states);
 }
 
 bool IsStateChangeEvent(const QByteArray& eventType, const void* message) {
-    if (eventType != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const xcb_property_notify_event_t* notify = propertyNotify(eventType, message);
     xcb_connection_t* c = x11Connection();
-    if (!c) return false;
-    const xcb_atom_t atom = static_cast<const xcb_property_notify_event_t*>(message)->atom;
-    return atom == windowAtoms(c).netWmState || atom == windowAtoms(c).wmState;
+    if (!notify || !c) return false;
+    return notify->atom == windowAtoms(c).netWmState || notify->atom == windowAtoms(c).wmState();
 }
 
 void SetScreenSizeOverride(std::optional<QSize> size) { screenOverride() = size; }

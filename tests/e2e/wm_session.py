@@ -62,6 +62,12 @@ class Session:
             command = ["openbox", "--config-file", self.rc]
         else:
             command = [wm]
+        if wm == "fluxbox":
+            # No wallpaper: fluxbox's own would fail on a bare display and
+            # say so in a message box over the program.
+            os.makedirs(os.path.join(self.folder, ".fluxbox"))
+            with open(os.path.join(self.folder, ".fluxbox", "overlay"), "w") as f:
+                f.write("background: none\n")
         # The window manager keeps its own files in a home of the session's.
         self.wm = subprocess.Popen(command, stdout=self.logs, stderr=self.logs, cwd=self.folder,
                                    env=dict(os.environ, HOME=self.folder))
