@@ -8,7 +8,7 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-urw-base35 fontconfig
-  xvfb xauth xdotool x11-utils python3-xlib openbox fluxbox
+  xvfb xauth xdotool x11-utils python3-xlib openbox fluxbox icewm
   dbus at-spi2-core python3-pyatspi
   binutils-mingw-w64-x86-64
 )

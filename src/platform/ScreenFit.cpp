@@ -1,6 +1,7 @@
 #include "platform/ScreenFit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 PageScrolling PageScrolls(QSize view, QSize pageMin, QSize bars) {
     // One bar takes room the other way, which can call for the other bar.
@@ -36,7 +37,7 @@ int FrameStart(int at, int extent, int areaStart, int areaExtent, int near, int 
 }  // namespace
 
 QRect FitFrameToArea(QRect frame, const QMargins& border, const QRect& available, QSize pageMin, QSize bars) {
-    if (border.isNull() || available.width() <= 0 || available.height() <= 0) return frame;
+    if (available.width() <= 0 || available.height() <= 0) return frame;
     const QSize extra(border.left() + border.right(), border.top() + border.bottom());
     const QSize framed = (available.size() - extra).expandedTo(QSize(0, 0));
     const QSize overhanging = (available.size() - QSize(0, border.top())).expandedTo(QSize(0, 0));
@@ -79,7 +80,7 @@ QRect AreaOnScreen(const std::optional<QRect>& workArea, const QRect& screen, co
 std::optional<QRect> RefitAfterDisplayChange(const FrameReport& window, Qt::WindowStates states, QSize shownClient,
                                              const QRect& available, QSize pageMin, QSize bars, int slack) {
     if (states & kManagedStates) return std::nullopt;
-    if (window.border.isNull() || available.isEmpty()) return std::nullopt;
+    if (!window.framed || available.isEmpty()) return std::nullopt;
     const PageScrolling s = PageScrolls(window.client.size(), pageMin, bars);
     const bool scrolls = s.down || s.across;
     if (!scrolls && PlacedOnArea(window, available, slack)) return std::nullopt;
@@ -95,4 +96,36 @@ std::optional<QRect> OwedRefit::Answered(const FrameReport& window, Qt::WindowSt
     if (!owed_ || (states & kManagedStates)) return std::nullopt;
     owed_ = false;
     return RefitAfterDisplayChange(window, states, shownClient, available, pageMin, bars, slack);
+}
+
+QSize MinimumOnArea(QSize minimum, const QRect& available, const QMargins& border) {
+    // The title bar and the client area on the area; the other borders may
+    // reach past its edges, as in the fit.
+    const QSize holds = (available.size() - QSize(0, border.top())).expandedTo(QSize(0, 0));
+    return minimum.boundedTo(holds);
+}
+
+bool KeepsHeldState(const FrameReport& window, Qt::WindowStates states, const QRect& available, const QRect& screen,
+                    int slack) {
+    if (states & Qt::WindowMinimized) return true;
+    const QRect& c = window.client;
+    if (states & Qt::WindowFullScreen) {
+        return std::abs(c.left() - screen.left()) <= slack && std::abs(c.top() - screen.top()) <= slack &&
+               std::abs(c.right() - screen.right()) <= slack && std::abs(c.bottom() - screen.bottom()) <= slack;
+    }
+    if (states & Qt::WindowMaximized) {
+        const QRect area = available.adjusted(-slack, -slack, slack, slack);
+        const QMargins& b = window.border;
+        const int titleBar = std::max(0, b.top() - b.bottom());
+        return area.contains(QRect(c.x(), c.y() - titleBar, c.width(), c.height() + titleBar));
+    }
+    return true;
+}
+
+Qt::WindowStates StateRenewal::Answered(const FrameReport& window, Qt::WindowStates states, const QRect& available,
+                                        const QRect& screen, int slack) {
+    if (!due_ || (states & Qt::WindowMinimized)) return {};
+    due_ = false;
+    if (KeepsHeldState(window, states, available, screen, slack)) return {};
+    return states & Qt::WindowFullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
 }

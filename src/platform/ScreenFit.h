@@ -22,10 +22,12 @@ PageScrolling PageScrolls(QSize view, QSize pageMin, QSize bars);
 
 // A window as the window system has it on the screen: its client area (menu
 // bar and page), and how far the frame (title bar and borders) reaches
-// beyond it on each side.
+// beyond it on each side. A window manager may frame a window with no border
+// at all; one with no window manager is not framed.
 struct FrameReport {
     QRect client;
     QMargins border;
+    bool framed = true;
     QRect frame() const { return client.marginsAdded(border); }
     bool operator==(const FrameReport&) const = default;
 };
@@ -49,8 +51,8 @@ struct FrameReport {
 // scroll bar appears in a direction that fits.
 //
 // `border` is the frame's reach beyond the window's client area, as the
-// window manager reports it. With no frame reported, or an area of no size,
-// the frame comes back as it was.
+// window manager reports it, none for a frameless window. With an area of no
+// size the frame comes back as it was.
 QRect FitFrameToArea(QRect frame, const QMargins& border, const QRect& available, QSize pageMin, QSize bars);
 
 // Whether the window's title bar and client area lie on `available`, and no
@@ -74,6 +76,43 @@ QRect AreaOnScreen(const std::optional<QRect>& workArea, const QRect& screen, co
 // the frame as it is.
 std::optional<QRect> RefitAfterDisplayChange(const FrameReport& window, Qt::WindowStates states, QSize shownClient,
                                              const QRect& available, QSize pageMin, QSize bars, int slack = 0);
+
+// The most a window's minimum client size, now `minimum`, may be on
+// `available` inside a frame reaching `border` beyond the client area: no
+// more than the area holds below the title bar, the other borders reaching
+// past its edges as in FitFrameToArea, so that the window manager can fit a
+// maximised or full-screen window to a smaller screen; the page then
+// scrolls.
+QSize MinimumOnArea(QSize minimum, const QRect& available, const QMargins& border);
+
+// Whether a window the window manager holds maximised or full screen keeps to
+// that state on its screen: a maximised window's title bar and client area
+// lie on `available` (a top border as thick as the bottom one may hide above
+// it, as may the other borders past the area's edges); a full-screen window's
+// client area covers `screen` exactly. `slack` pixels are allowed each way,
+// for sizes rounded at a fractional scale. Any other window keeps to its
+// state.
+bool KeepsHeldState(const FrameReport& window, Qt::WindowStates states, const QRect& available, const QRect& screen,
+                    int slack = 0);
+
+// After a display change the window manager should fit a maximised or
+// full-screen window to the new screen. Where it leaves the window otherwise
+// (off the area, or at the old screen's size), the state is asked for once
+// more: once for each display change, and never where the window keeps to
+// its state.
+class StateRenewal {
+public:
+    // The screens changed under the window.
+    void DisplayChanged() { due_ = true; }
+    // The window manager has answered the display change, leaving the window
+    // in `states`: the state to ask for again, if any. A minimised window is
+    // looked at when it comes back; one in its normal state asks for none.
+    Qt::WindowStates Answered(const FrameReport& window, Qt::WindowStates states, const QRect& available,
+                              const QRect& screen, int slack = 0);
+
+private:
+    bool due_ = false;
+};
 
 // A display change is owed to a window until the window manager has answered
 // it with the window in its normal state. One that met the window maximised,

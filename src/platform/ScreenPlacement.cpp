@@ -78,7 +78,7 @@ void ScreenPlacement::Showing() {
     // it opens over at the size it will have. A window shown again is made
     // afresh, so that the window manager places its frame where it is asked
     // to, as at the first showing.
-    const QMargins border = expectedBorder();
+    const std::optional<QMargins> border = expectedBorder();
     window_.releaseNativeWindow();
     QRect frame = fittedFrame(frameRect(border), border);
     Window* over = window_.OpensOver();
@@ -91,6 +91,7 @@ void ScreenPlacement::Showing() {
     fitPending_ = true;
     fitTries_ = 0;
     owedRefit_ = {};
+    renewal_ = {};
     checkTimer_->stop();
     refitTimer_->stop();
 }
@@ -104,33 +105,35 @@ std::optional<FrameReport> ScreenPlacement::reportedFrame() const {
     return report;
 }
 
-// How far the frame (title bar and borders) reaches beyond the client area;
-// nothing while no window manager has framed the window.
-QMargins ScreenPlacement::frameBorder() const {
+// How far the frame (title bar and borders) reaches beyond the client area,
+// none for a window framed with no border; nothing while no window manager
+// has framed the window.
+std::optional<QMargins> ScreenPlacement::frameBorder() const {
     const std::optional<FrameReport> report = reportedFrame();
-    return report ? report->border : QMargins();
+    if (report && report->framed) return report->border;
+    return std::nullopt;
 }
 
 // The frame a window about to be shown will get: the one it has, else the one
 // it had when last shown, else that of the window it opens over.
-QMargins ScreenPlacement::expectedBorder() const {
-    QMargins border = frameBorder();
-    if (border.isNull()) border = lastBorder_;
+std::optional<QMargins> ScreenPlacement::expectedBorder() const {
+    std::optional<QMargins> border = frameBorder();
+    if (!border) border = lastBorder_;
     const Window* over = window_.OpensOver();
-    if (border.isNull() && over && over != &window_) {
+    if (!border && over && over != &window_) {
         border = over->placement_->frameBorder();
-        if (border.isNull()) border = over->placement_->lastBorder_;
+        if (!border) border = over->placement_->lastBorder_;
     }
     return border;
 }
 
-QRect ScreenPlacement::frameRect(const QMargins& border) const {
-    return window_.widget()->geometry().marginsAdded(border);
+QRect ScreenPlacement::frameRect(const std::optional<QMargins>& border) const {
+    return window_.widget()->geometry().marginsAdded(border.value_or(QMargins()));
 }
 
 QRect ScreenPlacement::CurrentFrame() const {
     const std::optional<FrameReport> report = reportedFrame();
-    if (report && !report->border.isNull()) return report->frame();
+    if (report && report->framed) return report->frame();
     return frameRect(expectedBorder());
 }
 
@@ -157,12 +160,12 @@ QRect ScreenPlacement::fitArea(const QRect& frame) const {
 // The frame brought onto the available area of its screen: moved, and made
 // smaller where it is taller or wider than the area, the page then scrolling
 // inside it. With no frame known it stays as it is.
-QRect ScreenPlacement::fittedFrame(const QRect& frame, const QMargins& border) const {
-    if (border.isNull()) return frame;
-    return FitFrameToArea(frame, border, fitArea(frame), pageMin(), fitBars());
+QRect ScreenPlacement::fittedFrame(const QRect& frame, const std::optional<QMargins>& border) const {
+    if (!border) return frame;
+    return FitFrameToArea(frame, *border, fitArea(frame), pageMin(), fitBars());
 }
 
-void ScreenPlacement::fitToScreen(const QRect& frame, const QMargins& border) {
+void ScreenPlacement::fitToScreen(const QRect& frame, const std::optional<QMargins>& border) {
     if (ReportedStates(window_.widget()) & kManagedStates) return;
     applyFrame(fittedFrame(frame, border), frame, border);
 }
@@ -170,11 +173,11 @@ void ScreenPlacement::fitToScreen(const QRect& frame, const QMargins& border) {
 // Gives the window, whose frame is now `frame`, the frame `fitted`; its
 // minimum size is then the page's, or the client's where the page scrolls.
 // With no frame known the window only goes where the frame is asked to be.
-void ScreenPlacement::applyFrame(const QRect& fitted, const QRect& frame, const QMargins& border) {
+void ScreenPlacement::applyFrame(const QRect& fitted, const QRect& frame, const std::optional<QMargins>& border) {
     QWidget* widget = window_.widget();
-    if (!border.isNull()) {
-        const QSize client = fitted.size().shrunkBy(border);
-        widget->setMinimumSize(pageMin().boundedTo(client));
+    if (border) {
+        const QSize client = fitted.size().shrunkBy(*border);
+        SetMinimumClientSize(widget, pageMin().boundedTo(client));
         if (client != widget->size()) {
             widget->resize(client);
             window_.layoutFrame();
@@ -206,7 +209,7 @@ void ScreenPlacement::FrameChanged() {
     }
     const QWindow* handle = widget->windowHandle();
     const std::optional<FrameReport> report = reportedFrame();
-    if (handle && handle->isExposed() && report && !report->border.isNull()) {
+    if (handle && handle->isExposed() && report && report->framed) {
         fitPending_ = false;
         fitTimer_->stop();
         fitToScreen(report->frame(), report->border);
@@ -223,7 +226,7 @@ void ScreenPlacement::FrameChanged() {
 // nothing, and the reads that `timer` makes end.
 std::optional<FrameReport> ScreenPlacement::framedOrStop(QTimer* timer) const {
     std::optional<FrameReport> report = reportedFrame();
-    if (window_.widget()->isVisible() && report && !report->border.isNull()) return report;
+    if (window_.widget()->isVisible() && report && report->framed) return report;
     timer->stop();
     return std::nullopt;
 }
@@ -256,6 +259,11 @@ void ScreenPlacement::DisplayChanged() {
     QWidget* widget = window_.widget();
     if (!widget || !widget->isVisible() || fitPending_) return;
     owedRefit_.DisplayChanged();
+    renewal_.DisplayChanged();
+    // The window manager may fit a window it holds to the new screen at once:
+    // it finds a minimum the new area holds already.
+    if (const std::optional<FrameReport> report = reportedFrame(); report && report->framed)
+        minimumOnArea(fitArea(report->frame()), report->border);
     awaitAnswer();
 }
 
@@ -281,9 +289,43 @@ void ScreenPlacement::refitWhenSettled() {
     const std::pair<FrameReport, QRect> seen(*report, fitArea(report->frame()));
     if (!refitReads_.Settled(seen, kRefitSteady, kFitTries)) return;
     refitTimer_->stop();
-    const std::optional<QRect> fitted = owedRefit_.Answered(*report, ReportedStates(widget), shownClient_, seen.second,
-                                                            pageMin(), fitBars(), onAreaSlack(widget));
-    if (!fitted) return;
+    const Qt::WindowStates states = ReportedStates(widget);
+    if (states & kManagedStates) {
+        keepToHeldState(*report, states, seen.second);
+        return;
+    }
+    const std::optional<QRect> fitted =
+        owedRefit_.Answered(*report, states, shownClient_, seen.second, pageMin(), fitBars(), onAreaSlack(widget));
+    if (!fitted) {
+        // Where it stays, its minimum is the page's again, or its client's
+        // where the page scrolls.
+        SetMinimumClientSize(widget, pageMin().boundedTo(widget->size()));
+        return;
+    }
     applyFrame(*fitted, report->frame(), report->border);
     startCheck();
+}
+
+// Lowers the window's minimum to what `area` holds inside a frame reaching
+// `border` beyond the client area, never above the window's size now, which
+// Qt would grow the window to; true where it changed.
+bool ScreenPlacement::minimumOnArea(const QRect& area, const QMargins& border) {
+    QWidget* widget = window_.widget();
+    return SetMinimumClientSize(widget, MinimumOnArea(widget->minimumSize(), area, border).boundedTo(widget->size()));
+}
+
+// A window the window manager holds through a display change: its minimum no
+// more than the new area holds and, once the window manager has answered
+// that, its state asked for again where the window does not keep to it.
+void ScreenPlacement::keepToHeldState(const FrameReport& window, Qt::WindowStates states, const QRect& area) {
+    QWidget* widget = window_.widget();
+    if (minimumOnArea(area, window.border)) {
+        awaitAnswer();
+        return;
+    }
+    const QRect screen = ScreenArea(window.frame().center(), widget);
+    const Qt::WindowStates again = renewal_.Answered(window, states, area, screen, onAreaSlack(widget));
+    if (!again) return;
+    AskForStateAgain(widget, again);
+    awaitAnswer();
 }

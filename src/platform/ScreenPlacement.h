@@ -8,12 +8,20 @@
 //   off and on, a panel added), once the window manager has answered it, a
 //   window left off the area, or one whose page scrolls where the area now
 //   holds more of it, is fitted again, once;
-// - a window that the display change met maximised, full screen or minimised
-//   is looked at by the same rule when it comes back to its normal state,
-//   once the window manager has answered that.
+// - a display change that meets a window maximised, full screen or
+//   minimised lowers the window's minimum size, on the window system too, to
+//   no more than the new area holds, so that the window manager can fit the
+//   window to a smaller screen; once it has answered, a maximised window
+//   whose title bar or client area is off the area, or a full-screen window
+//   that does not cover its screen, has its state asked for once more;
+// - such a window is looked at by the rule of a display change when it comes
+//   back to its normal state, once the window manager has answered that, and
+//   its minimum is the page's again (the client's where the page scrolls).
 // Moves and sizes the user makes in between are left alone, and so are
 // windows while the window manager sizes them. Their state is the one the
-// window system reports.
+// window system reports. A window is framed once a window manager has
+// published its frame, even one with no border at all; with no window
+// manager it stays where it was placed.
 #pragma once
 
 #include "platform/ScreenFit.h"
@@ -69,24 +77,26 @@ public:
 
 private:
     std::optional<FrameReport> reportedFrame() const;
-    QMargins frameBorder() const;
-    QMargins expectedBorder() const;
-    QRect frameRect(const QMargins& border) const;
+    std::optional<QMargins> frameBorder() const;
+    std::optional<QMargins> expectedBorder() const;
+    QRect frameRect(const std::optional<QMargins>& border) const;
     QSize pageMin() const;
     QSize fitBars() const;
     QRect fitArea(const QRect& frame) const;
-    QRect fittedFrame(const QRect& frame, const QMargins& border) const;
-    void fitToScreen(const QRect& frame, const QMargins& border);
-    void applyFrame(const QRect& fitted, const QRect& frame, const QMargins& border);
+    QRect fittedFrame(const QRect& frame, const std::optional<QMargins>& border) const;
+    void fitToScreen(const QRect& frame, const std::optional<QMargins>& border);
+    void applyFrame(const QRect& fitted, const QRect& frame, const std::optional<QMargins>& border);
     std::optional<FrameReport> framedOrStop(QTimer* timer) const;
     void startCheck();
     void checkPlacement();
     void awaitAnswer();
     void refitWhenSettled();
+    bool minimumOnArea(const QRect& area, const QMargins& border);
+    void keepToHeldState(const FrameReport& window, Qt::WindowStates states, const QRect& area);
 
     Window& window_;
     bool fitPending_ = false;  // shown, and not yet fitted to its screen
-    QMargins lastBorder_;      // the frame the window had when last fitted
+    std::optional<QMargins> lastBorder_;  // the frame the window had when last fitted
     QSize shownClient_;        // the client size asked for at a showing
     QTimer* fitTimer_ = nullptr;
     int fitTries_ = 0;
@@ -96,6 +106,9 @@ private:
     StillReads<FrameReport> checkReads_;
     // A display change not yet answered with the window in its normal state.
     OwedRefit owedRefit_;
+    // A display change not yet answered with the window keeping to the state
+    // the window manager holds it in.
+    StateRenewal renewal_;
     // After a display change, or a change of the window's state while one is
     // owed: the window and its area, read until both hold still.
     QTimer* refitTimer_ = nullptr;

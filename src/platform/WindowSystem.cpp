@@ -124,9 +124,8 @@ std::optional<FrameReport> x11Frame(const QWindow* handle) {
     if (!origin) return std::nullopt;
 
     static const xcb_atom_t extentsAtom = internAtom(c, "_NET_FRAME_EXTENTS");
-    QMargins border;
-    if (const auto v = cardinals(c, win, extentsAtom, 4); v.size() == 4)
-        border = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));  // left, right, top, bottom
+    const std::optional<QMargins> extents = BorderFromExtents(windowProperty(c, win, extentsAtom, 4));
+    const QMargins border = extents.value_or(QMargins());
 
     // The server counts the screen's pixels; the program's are larger by
     // the scale.
@@ -138,7 +137,24 @@ std::optional<FrameReport> x11Frame(const QWindow* handle) {
                      logical(geometry->height));
     r.border = QMargins(outward(border.left()), outward(border.top()), outward(border.right()),
                         outward(border.bottom()));
+    r.framed = extents.has_value();
     return r;
+}
+
+// The window's own window on the X server, where the program is on X and the
+// window has one.
+std::optional<std::pair<xcb_connection_t*, xcb_window_t>> x11Window(const QWidget* window) {
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    xcb_connection_t* c = x11Connection();
+    if (!c || !handle || !handle->handle()) return std::nullopt;
+    return std::pair(c, static_cast<xcb_window_t>(handle->winId()));
+}
+
+// The screen at that point, or else the widget's.
+QScreen* screenAt(const QPoint& at, const QWidget* widget) {
+    QScreen* s = QGuiApplication::screenAt(at);
+    if (!s && widget) s = widget->screen();
+    return s;
 }
 
 // The work area and current desktop as the window manager has published
@@ -241,10 +257,9 @@ Qt::WindowStates StatesFromProperties(const WindowProperty& netWmState, const Wi
 }
 
 Qt::WindowStates ReportedStates(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    xcb_connection_t* c = x11Connection();
-    if (!c || !handle || !handle->handle()) return window->windowState();
-    const auto win = static_cast<xcb_window_t>(handle->winId());
+    const auto x11 = x11Window(window);
+    if (!x11) return window->windowState();
+    const auto [c, win] = *x11;
     const WindowAtoms& atoms = windowAtoms(c);
     // 32 states at the most are read; a window has a handful.
     return StatesFromProperties(windowProperty(c, win, atoms.netWmState, 32),
@@ -268,10 +283,15 @@ ScreenInfo Screen(int index) {
     return {s->geometry().width(), s->geometry().height()};
 }
 
+QRect ScreenArea(const QPoint& at, const QWidget* widget) {
+    if (screenOverride()) return QRect(QPoint(0, 0), *screenOverride());
+    const QScreen* s = screenAt(at, widget);
+    return s ? s->geometry() : QRect();
+}
+
 QRect AvailableScreenArea(const QPoint& at, const QWidget* widget) {
     if (screenOverride()) return QRect(QPoint(0, 0), *screenOverride());
-    QScreen* s = QGuiApplication::screenAt(at);
-    if (!s && widget) s = widget->screen();
+    const QScreen* s = screenAt(at, widget);
     if (!s) return QRect();
     // The window manager's own work area where it publishes one: Qt's copy
     // can stay the whole screen once an output has been off and on again.
@@ -292,5 +312,80 @@ std::optional<FrameReport> ReportedFrame(const QWidget* window) {
     if (!handle || !handle->handle()) return std::nullopt;
     if (auto r = x11Frame(handle)) return r;
     // Elsewhere the platform's own view is the best there is.
-    return FrameReport{window->geometry(), handle->frameMargins()};
+    const QMargins border = handle->frameMargins();
+    return FrameReport{window->geometry(), border, !border.isNull()};
+}
+
+std::optional<QMargins> BorderFromExtents(const WindowProperty& extents) {
+    if (extents.type != XCB_ATOM_CARDINAL || extents.format != 32 || extents.values.size() != 4) return std::nullopt;
+    const std::vector<std::uint32_t>& v = extents.values;  // left, right, top, bottom
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+namespace {
+// WM_SIZE_HINTS: a flag word, then four unused values, then the minimum
+// width and height among the rest.
+constexpr std::size_t kSizeHintsLength = 18, kMinWidth = 5, kMinHeight = 6;
+constexpr std::uint32_t kMinSizeFlag = 1u << 4;  // PMinSize
+}  // namespace
+
+std::optional<std::vector<std::uint32_t>> NormalHintsWithMinimum(const WindowProperty& hints, QSize minimum) {
+    const bool own =
+        hints.type == XCB_ATOM_WM_SIZE_HINTS && hints.format == 32 && hints.values.size() == kSizeHintsLength;
+    std::vector<std::uint32_t> v = own ? hints.values : std::vector<std::uint32_t>(kSizeHintsLength, 0);
+    const auto width = std::uint32_t(std::max(0, minimum.width()));
+    const auto height = std::uint32_t(std::max(0, minimum.height()));
+    if (own && (v[0] & kMinSizeFlag) && v[kMinWidth] == width && v[kMinHeight] == height) return std::nullopt;
+    v[0] |= kMinSizeFlag;
+    v[kMinWidth] = width;
+    v[kMinHeight] = height;
+    return v;
+}
+
+bool SetMinimumClientSize(QWidget* window, QSize minimum) {
+    const bool changed = window->minimumSize() != minimum;
+    window->setMinimumSize(minimum);
+    const auto x11 = x11Window(window);
+    if (!x11) return changed;
+    const auto [c, win] = *x11;
+    const qreal ratio = window->windowHandle()->devicePixelRatio();
+    const QSize native(qRound(minimum.width() * ratio), qRound(minimum.height() * ratio));
+    const auto hints =
+        NormalHintsWithMinimum(windowProperty(c, win, XCB_ATOM_WM_NORMAL_HINTS, kSizeHintsLength), native);
+    if (!hints) return changed;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        std::uint32_t(hints->size()), hints->data());
+    xcb_flush(c);
+    return true;
+}
+
+void AskForStateAgain(QWidget* window, Qt::WindowStates state) {
+    const auto x11 = x11Window(window);
+    if (!x11) return;
+    const auto [c, win] = *x11;
+    const WindowAtoms& atoms = windowAtoms(c);
+    std::uint32_t first = atoms.states.fullScreen, second = 0;
+    if (!(state & Qt::WindowFullScreen)) {
+        first = atoms.states.maximizedVert;
+        second = atoms.states.maximizedHorz;
+    }
+    // As an application asks for a state: _NET_WM_STATE sent to the root
+    // window. Window managers pass over a state asked for that the window
+    // holds already (xfwm4, icewm), so it is taken off (0) and put back (1)
+    // in one go, which they answer together with a single fit.
+    for (const std::uint32_t action : {0u, 1u}) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = win;
+        event.type = atoms.netWmState;
+        event.data.data32[0] = action;
+        event.data.data32[1] = first;
+        event.data.data32[2] = second;
+        event.data.data32[3] = 1;  // from an application
+        xcb_send_event(c, 0, rootWindow(c),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(c);
 }

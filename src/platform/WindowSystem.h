@@ -8,6 +8,7 @@
 
 #include "platform/ScreenFit.h"
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -32,9 +33,13 @@ void SetScreenSizeOverride(std::optional<QSize> size);
 // rectangle when there is no screen.
 QRect AvailableScreenArea(const QPoint& at, const QWidget* widget);
 
+// The whole screen at that point (or else the widget's screen): an empty
+// rectangle when there is no screen.
+QRect ScreenArea(const QPoint& at, const QWidget* widget);
+
 // The window as the window system reports it, in the program's own pixels;
-// nothing while the window has no native window. The border is empty while
-// no window manager has framed the window.
+// nothing while the window has no native window. It is framed once a window
+// manager has published its frame, even one with no border at all.
 std::optional<FrameReport> ReportedFrame(const QWidget* window);
 
 // A window property as the server gives it: its type (none where the window
@@ -45,6 +50,30 @@ struct WindowProperty {
     std::uint8_t format = 0;
     std::vector<std::uint32_t> values;
 };
+
+// The frame a window manager has given a window, from the extents it
+// publishes on it (_NET_FRAME_EXTENTS: left, right, top and bottom, four
+// cardinals), all four 0 for a frame with no border; nothing where it has
+// published none, which is how a window with no window manager stands.
+std::optional<QMargins> BorderFromExtents(const WindowProperty& extents);
+
+// WM_NORMAL_HINTS (18 cardinals of type WM_SIZE_HINTS) that ask for a
+// minimum size of `minimum`, counted in the screen's pixels, made from the
+// hints the window has: nothing where they already ask for it; else the
+// window's own hints with that minimum, or ones that ask only for it where
+// the window has none, or ones of another type, format or length.
+std::optional<std::vector<std::uint32_t>> NormalHintsWithMinimum(const WindowProperty& hints, QSize minimum);
+
+// Gives the window that minimum client size, in Qt's copy and on the window
+// system; true where either changed. Qt 6.4 leaves the X server's copy
+// (WM_NORMAL_HINTS) as it was while the window is maximised, so it is read
+// back and written here where it still asks for another.
+bool SetMinimumClientSize(QWidget* window, QSize minimum);
+
+// Asks the window manager once more for a state the window already holds
+// (maximised or full screen), so that it fits the window to its screen
+// again.
+void AskForStateAgain(QWidget* window, Qt::WindowStates state);
 
 // The atoms a window's state is told in.
 struct StateAtoms {

@@ -292,7 +292,8 @@ TEST(WindowPlacement, TheTitleBarAndClientAreaStayOnTheAvailableArea) {
          {-1, 0, 802, 605}},
         {"dock on the left: moved right onto the area", {1920, 1080}, {500, 0, 1420, 1080}, thin, {500, 182, 1026, 806}},
         {"dock on the right: moved left", {1920, 1080}, {0, 0, 1420, 1080}, thin, {394, 182, 1026, 806}},
-        {"no frame reported: as placed", {1366, 768}, {0, 0, 1366, 768}, none, {171, 26, 1024, 781}},
+        {"framed with no border: the client area is the frame", {1366, 768}, {0, 0, 1366, 768}, none,
+         {171, 0, 1024, 768}},
         {"area of no size: as placed", {1366, 768}, {0, 0, 0, 0}, thin, {171, 26, 1026, 806}},
         {"area of negative size: as placed", {1366, 768}, {0, 0, -20, 768}, thin, {171, 26, 1026, 806}},
     };
@@ -303,10 +304,10 @@ TEST(WindowPlacement, TheTitleBarAndClientAreaStayOnTheAvailableArea) {
                            static_cast<int>(p.height) + menu + c.border.top() + c.border.bottom());
         const QRect fitted = FitFrameToArea(placed, c.border, c.available, pageMin, bars);
         EXPECT_EQ(fitted, c.expected);
-        // With a frame and an area, the window is on the area; where the page
-        // does not scroll, the window is at least its minimum; a frame that
-        // fits lies wholly on the area.
-        if (!c.border.isNull() && c.available.isValid()) {
+        // With an area, the window is on the area; where the page does not
+        // scroll, the window is at least its minimum; a frame that fits lies
+        // wholly on the area.
+        if (c.available.isValid()) {
             const QRect client = fitted.marginsRemoved(c.border);
             EXPECT_TRUE(PlacedOnArea({client, c.border}, c.available));
             const PageScrolling s = PageScrolls(client.size(), pageMin, bars);
@@ -386,6 +387,14 @@ TEST(WindowPlacement, ADisplayChangeRefitsOnlyAWindowOffTheAreaOrWithRoomToGrow)
         EXPECT_EQ(fitted, c.expected);
         if (fitted) EXPECT_TRUE(PlacedOnArea({fitted->marginsRemoved(border), border}, c.available));
     }
+
+    // A window the window manager framed with no border at all, dragged half
+    // off a laptop's screen that then becomes 1280 x 720, is fitted like any
+    // other; one that no window manager framed is left where it is.
+    const QRect dragged(-383, 373, 1024, 776), smaller(0, 0, 1280, 720);
+    EXPECT_EQ(RefitAfterDisplayChange({dragged, QMargins()}, {}, shown, smaller, pageMin, bars),
+              QRect(0, 0, 1024, 720));
+    EXPECT_EQ(RefitAfterDisplayChange({dragged, QMargins(), false}, {}, shown, smaller, pageMin, bars), std::nullopt);
 }
 
 // The area windows may use is the window manager's work area on that screen;
@@ -531,6 +540,150 @@ TEST(WindowPlacement, AWindowBackFromAStateTheWindowManagerSizesIsFittedAfterADi
         EXPECT_FALSE(owed.Owed());
         // Answered once: maximised and restored again, it comes back as given.
         EXPECT_EQ(owed.Answered({oldPlace, border}, {}, shown, projector, pageMin, bars), std::nullopt);
+    }
+}
+
+// A window is framed once its window manager publishes the frame's extents,
+// even four zeros; with no window manager there are none.
+TEST(WindowPlacement, AWindowIsFramedOnceItsExtentsArePublished) {
+    constexpr std::uint32_t cardinal = 6, atom = 4;
+    struct Case {
+        const char* name;
+        WindowProperty extents;
+        std::optional<QMargins> expected;
+    };
+    const std::vector<Case> cases = {
+        {"no extents: no window manager", WindowProperty{}, std::nullopt},
+        {"all four 0: framed with no border", WindowProperty{cardinal, 32, {0, 0, 0, 0}}, QMargins()},
+        {"left, right, top, bottom", WindowProperty{cardinal, 32, {1, 2, 20, 5}}, QMargins(1, 20, 2, 5)},
+        {"only a title bar", WindowProperty{cardinal, 32, {0, 0, 24, 0}}, QMargins(0, 24, 0, 0)},
+        {"cut short", WindowProperty{cardinal, 32, {0, 0, 0}}, std::nullopt},
+        {"of another type", WindowProperty{atom, 32, {1, 1, 20, 5}}, std::nullopt},
+        {"of another format", WindowProperty{cardinal, 8, {}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BorderFromExtents(c.extents), c.expected);
+    }
+}
+
+// A display change that meets the window maximised, full screen or minimised
+// lowers its minimum to what the new area holds below the title bar, so that
+// the window manager can fit the window; the other borders may reach past the
+// area's edges, as in the fit. The main window's page needs 1024 x 719.
+TEST(WindowPlacement, AHeldWindowsMinimumIsNoMoreThanTheNewAreaHolds) {
+    const QSize page(1024, 719);
+    const QMargins openbox(1, 20, 1, 5), xfwm4Maximised(0, 24, 0, 0), none;
+    struct Case {
+        const char* name;
+        QSize minimum;
+        QRect available;
+        QMargins border;
+        QSize expected;
+    };
+    const std::vector<Case> cases = {
+        {"an area larger than the page: the page's", page, {0, 0, 1920, 1040}, openbox, page},
+        {"a projector with a 40-pixel panel: shorter", page, {0, 0, 1024, 728}, openbox, {1024, 708}},
+        {"the same, maximised with only a title bar", page, {0, 0, 1024, 728}, xfwm4Maximised, {1024, 704}},
+        {"full screen on a 1024 x 600 screen: no frame", page, {0, 0, 1024, 600}, none, {1024, 600}},
+        {"an 800 x 600 screen: smaller both ways", page, {0, 0, 800, 600}, openbox, {800, 580}},
+        {"a wide, short screen: the width stays", page, {0, 0, 1920, 540}, openbox, {1024, 520}},
+        {"a minimum already below the area's stays", {1024, 560}, {0, 0, 1024, 728}, openbox, {1024, 560}},
+        {"an area of no size", page, {0, 0, 0, 0}, openbox, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MinimumOnArea(c.minimum, c.available, c.border), c.expected);
+    }
+}
+
+// The minimum reaches the X server as WM_NORMAL_HINTS: the window's own hints
+// with the minimum put in, nothing where they hold it already.
+TEST(WindowPlacement, TheMinimumIsWrittenIntoTheWindowsSizeHints) {
+    constexpr std::uint32_t sizeHints = 41, minFlag = 16, positionFlags = 4 | 8;
+    auto hints = [](std::uint32_t flags, std::uint32_t w, std::uint32_t h) {
+        // Qt's: a position and size, a minimum, the largest maximum, gravity.
+        return std::vector<std::uint32_t>{flags, 448, 182, 1024, 775, w, h, 16777215, 16777215,
+                                          0,     0,   0,   0,    0,   0, 0, 0, 10};
+    };
+    std::vector<std::uint32_t> onlyMinimum(18, 0);
+    onlyMinimum[0] = minFlag;
+    onlyMinimum[5] = 1024;
+    onlyMinimum[6] = 709;
+    struct Case {
+        const char* name;
+        WindowProperty property;
+        std::optional<std::vector<std::uint32_t>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the page's minimum: lowered, the rest kept", {sizeHints, 32, hints(positionFlags | minFlag, 1024, 719)},
+         hints(positionFlags | minFlag, 1024, 709)},
+        {"that minimum already: nothing written", {sizeHints, 32, hints(positionFlags | minFlag, 1024, 709)},
+         std::nullopt},
+        {"the numbers, but not flagged as a minimum", {sizeHints, 32, hints(positionFlags, 1024, 709)},
+         hints(positionFlags | minFlag, 1024, 709)},
+        {"no hints: only a minimum", {}, onlyMinimum},
+        {"hints of the old, shorter kind: only a minimum", {sizeHints, 32, {positionFlags, 0, 0, 0, 0}}, onlyMinimum},
+        {"hints of another type: only a minimum", {6, 32, hints(minFlag, 1024, 719)}, onlyMinimum},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NormalHintsWithMinimum(c.property, QSize(1024, 709)), c.expected);
+    }
+}
+
+// Once the window manager has answered a display change, a window it holds
+// maximised or full screen is asked for that state again where the window
+// does not keep to it: a maximised one's title bar or client area off the
+// area, a full-screen one not covering the screen. Once for each display
+// change, and a minimised window is looked at when it comes back. Borders as
+// window managers give a maximised window: a title bar only (xfwm4), or a
+// title bar and 5-pixel borders hidden past the edges (icewm).
+TEST(WindowPlacement, AHeldWindowIsAskedForItsStateAgainWhereItLeftIt) {
+    const QRect screen(0, 0, 1024, 768), area(0, 0, 1024, 728);
+    const QMargins titleOnly(0, 24, 0, 0), hiddenBorders(5, 24, 5, 5);
+    const Qt::WindowStates normal, maximised = Qt::WindowMaximized, full = Qt::WindowFullScreen;
+    const Qt::WindowStates minimised = Qt::WindowMinimized, held = Qt::WindowMaximized | Qt::WindowMinimized;
+    struct Answer {
+        FrameReport window;
+        Qt::WindowStates states;
+        Qt::WindowStates askedAgain;
+    };
+    struct Case {
+        const char* name;
+        int displayChanges;  // before the answers
+        std::vector<Answer> answers;
+    };
+    const FrameReport maximisedOn{{0, 24, 1024, 704}, titleOnly}, maximisedPast{{-5, 19, 1024, 744}, titleOnly};
+    const FrameReport fullOn{{0, 0, 1024, 768}, QMargins()}, fullOld{{0, 0, 1920, 1080}, QMargins()};
+    const std::vector<Case> cases = {
+        {"maximised on the area: not asked", 1, {{maximisedOn, maximised, {}}}},
+        {"maximised, its borders hidden past the edges: not asked", 1,
+         {{{{0, 19, 1024, 709}, hiddenBorders}, maximised, {}}}},
+        {"maximised past the panel: asked once", 1,
+         {{maximisedPast, maximised, maximised}, {maximisedPast, maximised, {}}}},
+        {"maximised, its title bar above the area: asked", 1,
+         {{{{0, 10, 1024, 700}, titleOnly}, maximised, maximised}}},
+        {"full screen on exactly the screen: not asked", 1, {{fullOn, full, {}}}},
+        {"full screen at the old screen's size: asked once", 1, {{fullOld, full, full}, {fullOld, full, {}}}},
+        {"full screen on the area, not the screen: asked", 1, {{{{0, 0, 1024, 728}, QMargins()}, full, full}}},
+        {"maximised and full screen: asked for full screen", 1, {{fullOld, maximised | full, full}}},
+        {"a second display change: asked once more", 2, {{fullOld, full, full}}},
+        {"no display change: not asked", 0, {{maximisedPast, maximised, {}}}},
+        {"minimised: asked once it comes back maximised", 1,
+         {{maximisedPast, held, {}}, {maximisedPast, maximised, maximised}, {maximisedPast, maximised, {}}}},
+        {"back in its normal state: nothing to ask", 1, {{maximisedPast, normal, {}}, {maximisedPast, maximised, {}}}},
+        {"minimised alone: nothing", 1, {{maximisedPast, minimised, {}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateRenewal renewal;
+        if (c.displayChanges == 2) {
+            renewal.DisplayChanged();
+            EXPECT_EQ(renewal.Answered(fullOld, full, area, screen), full);
+        }
+        if (c.displayChanges > 0) renewal.DisplayChanged();
+        for (const Answer& a : c.answers) EXPECT_EQ(renewal.Answered(a.window, a.states, area, screen), a.askedAgain);
     }
 }
 
@@ -818,6 +971,49 @@ TEST(ScreenFit, AWindowBackFromMaximisedOrMinimisedFollowsADisplayChangeItMissed
             settle();
             EXPECT_LT(frame->x(), -290) << "round " << round + 1;
         }
+    }
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(std::nullopt);
+}
+
+// While the window manager holds the main window, the screen becomes a
+// 1024 x 600 one: the window's minimum is lowered to what that area holds, so
+// that the window manager can fit it there, and never raised above the
+// window's size. The large screen comes back before the window does, at its
+// place with its whole page: it stays there, and its minimum is the page's
+// again.
+TEST(ScreenFit, AHeldWindowsMinimumFollowsTheAreaUntilItComesBack) {
+    const QSize large(1920, 1080), small(1024, 600);
+    auto changeTo = [](QSize screen) {
+        SetScreenSizeOverride(screen);
+        RefitWindowsAfterDisplayChange();
+        QTest::qWait(400);  // the window held still, and was looked at
+    };
+    for (const Qt::WindowState held : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+        SCOPED_TRACE(held == Qt::WindowMaximized ? "maximised" : "minimised");
+        DestroyImplicitWindows();
+        SetScreenSizeOverride(large);
+        auto* w = ::VentarisWindow();
+        ShowOnScreen(w, large);
+        QWidget* frame = w->widget();
+        const QRect before = frame->frameGeometry();
+        const QSize pageMin = frame->minimumSize();
+        const int titleBar = OnScreen(frame).border.top();
+        ASSERT_GT(pageMin.height(), small.height() - titleBar) << "the page fits the small screen";
+
+        frame->setWindowState(held);
+        QTest::qWait(100);
+        changeTo(small);
+        EXPECT_LE(frame->minimumHeight(), small.height() - titleBar);
+        EXPECT_LE(frame->minimumWidth(), std::min(pageMin.width(), frame->width()));
+        const QSize lowered = frame->minimumSize();
+        changeTo(large);
+        EXPECT_EQ(frame->minimumSize(), lowered) << "raised while held";
+
+        frame->setWindowState(Qt::WindowNoState);
+        QTest::qWait(400);
+        EXPECT_EQ(frame->frameGeometry(), before);
+        EXPECT_EQ(frame->minimumSize(), pageMin);
     }
     DestroyImplicitWindows();
     SetScreenSizeOverride(std::nullopt);

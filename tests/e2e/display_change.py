@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The screen changes under the running program, under openbox, and its
-windows follow it.
+"""The screen changes under the running program, under a window manager,
+and its windows follow it.
 
 - Mirrored: the program starts on a 1920 x 1080 screen, which then becomes a
   1024 x 768 projector's, then 1920 x 1080 again, then a 1024 x 600 one, then
@@ -14,7 +14,12 @@ windows follow it.
   the display's output goes off and on again; the main window stays on the
   728-pixel area, and the Big Ideas window opened from the Overview logo lies
   on it too.
-- Held by the window manager: on a 1920 x 1080 screen the main window is
+- Frameless: openbox shows the main window with no frame at all; dragged
+  half off a 1366 x 768 screen, it is fitted onto the area when the screen
+  becomes 1280 x 720, as a framed one is.
+
+Held by the window manager (the group "held"):
+- Minimised and maximised: on a 1920 x 1080 screen the main window is
   minimised, the screen becomes a 1024 x 768 projector's, and the window is
   brought back; then, back at its first place on the large screen, it is
   maximised, the screen becomes the projector's again, and it is restored.
@@ -22,13 +27,24 @@ windows follow it.
   and the program fits it onto the new area, its page whole. Maximised and
   restored five times after that, with no display change, it comes back to
   the very frame it had.
+- Maximised onto a projector: on a 1920 x 1080 screen with a 40-pixel dock
+  the main window is maximised, and the screen becomes a 1024 x 768
+  projector's, the dock keeping its 40 pixels. The maximised window lies on
+  the 728-pixel area, and the smallest size it asks the window manager for,
+  read from the server, is no more than the area holds. Restored, then
+  maximised again, it lies on the area each time.
+- Full screen onto a smaller screen: full screen on 1920 x 1080, the screen
+  becomes 1024 x 600 under openbox, or 1366 x 768 under icewm, which leaves a
+  full-screen window at the old screen's size until it is asked again: the
+  window covers exactly the new screen.
 - Full screen and back under fluxbox, which then deletes the window's state
   instead of emptying it: dragged half off a 1366 x 768 screen, the window is
   fitted onto the area when the screen becomes 1280 x 720, and again on
   1024 x 768.
 
-Usage: display_change.py PROGRAM
-Each case runs on a virtual X display of its own."""
+Usage: display_change.py PROGRAM [held]
+Runs the cases of the group "held", or else the others, each on a virtual X
+display of its own."""
 import os
 import subprocess
 import sys
@@ -37,10 +53,15 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-# Display size, dock height, desktop scale, the case, the window manager.
-CASES = [(1920, 1080, 0, 1.0, "mirrored", "openbox"), (1920, 1080, 0, 1.25, "mirrored", "openbox"),
-         (1366, 768, 40, 1.0, "off_and_on", "openbox"), (1920, 1080, 0, 1.0, "held", "openbox"),
-         (1366, 768, 0, 1.0, "full_screen_round", "fluxbox")]
+# Display size, dock height, desktop scale, the case, the window manager, and
+# whether the case is of the group "held".
+CASES = [(1920, 1080, 0, 1.0, "mirrored", "openbox", False), (1920, 1080, 0, 1.25, "mirrored", "openbox", False),
+         (1366, 768, 40, 1.0, "off_and_on", "openbox", False), (1366, 768, 0, 1.0, "frameless", "openbox", False),
+         (1920, 1080, 0, 1.0, "held", "openbox", True),
+         (1920, 1080, 40, 1.0, "maximised_onto_a_projector", "openbox", True),
+         (1920, 1080, 0, 1.0, "full_screen_onto_a_small_screen", "openbox", True),
+         (1920, 1080, 0, 1.0, "full_screen_onto_a_laptop", "icewm", True),
+         (1366, 768, 0, 1.0, "full_screen_round", "fluxbox", True)]
 MAXIMISED = ("_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ")
 
 # The screen sizes the mirrored display goes through, at each scale, and
@@ -51,11 +72,13 @@ STEPS = {
 }
 
 
-def outer(program):
+def outer(program, group):
     from wm_session import on_own_display
 
     failed = False
-    for width, height, dock, scale, case, wm in CASES:
+    for width, height, dock, scale, case, wm, held in CASES:
+        if held != (group == "held"):
+            continue
         print("== %s on %dx%d at %d %% under %s" % (case.replace("_", " "), width, height, round(scale * 100), wm),
               flush=True)
         if on_own_display(__file__, width, height, os.path.abspath(program), width, height, dock, scale, case, wm):
@@ -158,6 +181,62 @@ def held(s, problems):
             problems.append("maximised and restored %d: frame %r, it was %r" % (i + 1, again, frame))
 
 
+def frameless(s, problems):
+    from wm_session import MAIN_TITLE
+
+    main = s.window(MAIN_TITLE)
+    frame, client = s.settled(main)
+    if frame != client:
+        problems.append("the main window has a frame: %r around %r" % (frame, client))
+    s.move_frame(main, -383, 373)
+    if s.settled(main, 0.5)[0][:2] != (-383, 373):
+        problems.append("the main window did not go where it was dragged")
+    s.set_screen_size(1280, 720)
+    frame, client = s.settled(main)
+    print("on 1280x720: frame %r client %r" % (frame, client), flush=True)
+    problems.extend(s.off_area("frameless main window on 1280x720", frame, client))
+
+
+def maximised_onto_a_projector(s, problems):
+    from wm_session import MAIN_TITLE
+
+    main = s.window(MAIN_TITLE)
+    s.settled(main)
+    s.wm_state(main, True, *MAXIMISED)
+    s.settled(main, 0.5)
+    s.set_screen_size(1024, 768)
+    frame, client = s.settled(main)
+    print("maximised on 1024x768: frame %r client %r" % (frame, client), flush=True)
+    problems.extend(s.maximised_off_area("maximised on 1024x768", frame, client))
+    minimum = s.minimum_size(main)
+    area_w, area_h = s.area[2], s.area[3] - (client[1] - frame[1])
+    print("its minimum %r, the area holding %r" % (minimum, (area_w, area_h)), flush=True)
+    if minimum and (minimum[0] > area_w or minimum[1] > area_h):
+        problems.append("the minimum %r is more than the area holds, %r" % (minimum, (area_w, area_h)))
+    s.wm_state(main, False, *MAXIMISED)
+    frame, client = s.settled(main)
+    print("restored: frame %r client %r" % (frame, client), flush=True)
+    problems.extend(s.off_area("restored", frame, client))
+    s.wm_state(main, True, *MAXIMISED)
+    frame, client = s.settled(main)
+    print("maximised again: frame %r client %r" % (frame, client), flush=True)
+    problems.extend(s.maximised_off_area("maximised again", frame, client))
+
+
+def full_screen_onto(s, problems, width, height):
+    from wm_session import MAIN_TITLE
+
+    main = s.window(MAIN_TITLE)
+    s.settled(main)
+    s.wm_state(main, True, "_NET_WM_STATE_FULLSCREEN")
+    s.settled(main, 0.5)
+    s.set_screen_size(width, height)
+    frame, client = s.settled(main)
+    print("full screen on %dx%d: frame %r client %r" % (width, height, frame, client), flush=True)
+    if client != (0, 0, width, height):
+        problems.append("full screen on %dx%d, the client is %r" % (width, height, client))
+
+
 def full_screen_round(s, problems):
     from wm_session import MAIN_TITLE
 
@@ -181,10 +260,13 @@ def full_screen_round(s, problems):
 def inner(program, width, height, dock, scale, case, wm):
     from wm_session import Session, finish
 
-    s = Session(program, width, height, dock, scale, wm)
+    s = Session(program, width, height, dock, scale, wm, frameless=case == "frameless")
     problems = []
     try:
-        {"mirrored": mirrored, "off_and_on": off_and_on, "held": held,
+        {"mirrored": mirrored, "off_and_on": off_and_on, "frameless": frameless, "held": held,
+         "maximised_onto_a_projector": maximised_onto_a_projector,
+         "full_screen_onto_a_small_screen": lambda s, p: full_screen_onto(s, p, 1024, 600),
+         "full_screen_onto_a_laptop": lambda s, p: full_screen_onto(s, p, 1366, 768),
          "full_screen_round": full_screen_round}[case](s, problems)
     finally:
         s.close()
@@ -196,4 +278,4 @@ if __name__ == "__main__":
         inner(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6]), sys.argv[7],
               sys.argv[8])
     else:
-        outer(sys.argv[1])
+        outer(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "")

@@ -45,11 +45,13 @@ def finish(problems):
 
 
 class Session:
-    """A window manager on the current display (openbox, or fluxbox where
-    asked), a dock where asked, and the program, started at the scale asked
-    for (1 for none)."""
+    """A window manager on the current display (openbox, or fluxbox or icewm
+    where asked), a dock where asked, and the program, started at the scale
+    asked for (1 for none). Where asked, openbox shows the main window with no
+    frame at all, as after "Undecorate" from its window menu under a theme
+    that keeps no border."""
 
-    def __init__(self, program, width, height, dock=0, scale=1.0, wm="openbox"):
+    def __init__(self, program, width, height, dock=0, scale=1.0, wm="openbox", frameless=False):
         self.d = display.Display()
         self.root = self.d.screen().root
         self.width, self.height, self.scale = width, height, scale
@@ -59,6 +61,10 @@ class Session:
             # A config file of our own, so that a test can change the theme.
             self.rc = os.path.join(self.folder, "rc.xml")
             shutil.copy(OPENBOX_RC, self.rc)
+            if frameless:
+                self._edit_rc(lambda text: text.replace("<keepBorder>yes</keepBorder>", "<keepBorder>no</keepBorder>")
+                              .replace("<applications>", '<applications><application title="%s"><decor>no</decor>'
+                                       "</application>" % MAIN_TITLE, 1))
             command = ["openbox", "--config-file", self.rc]
         else:
             command = [wm]
@@ -71,7 +77,7 @@ class Session:
         # The window manager keeps its own files in a home of the session's.
         self.wm = subprocess.Popen(command, stdout=self.logs, stderr=self.logs, cwd=self.folder,
                                    env=dict(os.environ, HOME=self.folder))
-        self.program = None
+        self.program = self.dock = None
         wait_for("the window manager",
                  lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType))
         time.sleep(1)  # it names itself before it has taken the screen over
@@ -104,19 +110,26 @@ class Session:
 
     def add_dock(self, dock):
         """A strip along the bottom edge that windows keep clear of."""
-        width, height = self.width, self.height
-        strip = self.root.create_window(0, height - dock, width, dock, 0, X.CopyFromParent)
-        strip.set_wm_name("dock")
-        strip.change_property(self.atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
-                              [self.atom("_NET_WM_WINDOW_TYPE_DOCK")])
-        strip.change_property(self.atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, [0, 0, 0, dock])
-        strip.change_property(self.atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
-                              [0, 0, 0, dock, 0, 0, 0, 0, 0, 0, 0, width - 1])
-        strip.map()
+        self.dock = self.root.create_window(0, self.height - dock, self.width, dock, 0, X.CopyFromParent)
+        self.dock.set_wm_name("dock")
+        self.dock.change_property(self.atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                                  [self.atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        self._dock_to_bottom()
+        self.dock.map()
         self.d.flush()
-        self.area = (0, 0, width, height - dock)
+        self.area = (0, 0, self.width, self.height - dock)
         wait_for("the dock's strip %r" % (self.area,),
                  lambda: (self.cardinals(self.root, "_NET_WORKAREA") or [])[:4] == list(self.area))
+
+    def _dock_to_bottom(self):
+        """Puts the dock along the screen's bottom edge, across its width,
+        and tells the window manager to keep windows clear of it, as a panel
+        does whenever the screen changes."""
+        dock = self.dock.get_geometry().height
+        self.dock.configure(x=0, y=self.height - dock, width=self.width)
+        self.dock.change_property(self.atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, [0, 0, 0, dock])
+        self.dock.change_property(self.atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                                  [0, 0, 0, dock, 0, 0, 0, 0, 0, 0, 0, self.width - 1])
 
     def window(self, title):
         return wait_for("the window %r" % title, lambda: find_window(self.d, title))
@@ -168,6 +181,31 @@ class Session:
             problems.append("%s: bottom %d past the area's %d" % (what, cy + ch, ay + ah))
         return problems
 
+    def maximised_off_area(self, what, frame, client):
+        """What of a maximised window lies off the available area: its title
+        bar and client area belong on it; a top border, as thick as the
+        bottom one, may hide above it."""
+        fx, fy, fw, fh = frame
+        cx, cy, cw, ch = client
+        ax, ay, aw, ah = self.area
+        title_bar = (cy - fy) - (fy + fh - (cy + ch))
+        problems = []
+        if cy - title_bar < ay:
+            problems.append("%s: title bar above the area" % what)
+        if cx < ax or cx + cw > ax + aw:
+            problems.append("%s: client %d to %d across, the area %d to %d" % (what, cx, cx + cw, ax, ax + aw))
+        if cy + ch > ay + ah:
+            problems.append("%s: bottom %d past the area's %d" % (what, cy + ch, ay + ah))
+        return problems
+
+    def minimum_size(self, win):
+        """The smallest client size the window asks the window manager for,
+        as the server has it (WM_NORMAL_HINTS); None where it asks for none."""
+        prop = win.get_full_property(self.atom("WM_NORMAL_HINTS"), Xatom.WM_SIZE_HINTS)
+        if not prop or len(prop.value) < 7 or not prop.value[0] & 16:  # PMinSize
+            return None
+        return prop.value[5], prop.value[6]
+
     def wm_state(self, win, add, *states):
         """Asks the window manager to add or remove window states."""
         self._client_message(win, "_NET_WM_STATE",
@@ -195,18 +233,24 @@ class Session:
         flags = (1 << 8) | (1 << 9) | (2 << 12) | X.NorthWestGravity  # x, y, from a pager
         self._client_message(win, "_NET_MOVERESIZE_WINDOW", [flags, x & 0xFFFFFFFF, y & 0xFFFFFFFF, 0, 0])
 
+    def _edit_rc(self, edit):
+        """Changes openbox's config file by `edit`, a function of its text."""
+        with open(self.rc) as f:
+            text = f.read()
+        with open(self.rc, "w") as f:
+            f.write(edit(text))
+
     def set_title_font(self, size):
         """Changes the title bar's font size in the theme and has openbox read
         it again, as a change of desktop theme does."""
-        with open(self.rc) as f:
-            text = f.read()
-        for place in ("ActiveWindow", "InactiveWindow"):
-            start = text.index('<font place="%s">' % place)
-            size_at = text.index("<size>", start)
-            end = text.index("</size>", size_at)
-            text = text[:size_at] + "<size>%d" % size + text[end:]
-        with open(self.rc, "w") as f:
-            f.write(text)
+        def edit(text):
+            for place in ("ActiveWindow", "InactiveWindow"):
+                start = text.index('<font place="%s">' % place)
+                size_at = text.index("<size>", start)
+                end = text.index("</size>", size_at)
+                text = text[:size_at] + "<size>%d" % size + text[end:]
+            return text
+        self._edit_rc(edit)
         subprocess.check_call(["openbox", "--reconfigure"], stdout=self.logs, stderr=self.logs)
 
     def click(self, x, y):
@@ -258,8 +302,10 @@ class Session:
         randr.set_crtc_config(self.d, crtc, res.config_timestamp, 0, 0, mode, randr.Rotate_0, [output])
         if both != (width, height):
             screen_size(width, height)
-        self.d.sync()
         self.width, self.height = width, height
+        if self.dock:
+            self._dock_to_bottom()
+        self.d.sync()
         self.area = wait_for("the work area on %dx%d" % (width, height), self.work_area)
 
     def work_area(self):
