@@ -712,6 +712,15 @@ static void ShowOnScreen(Window* w, QSize screen) {
     QTest::qWait(150);  // and nothing else moves it
 }
 
+// The main window made afresh and shown on a screen of that size.
+static QWidget* ShowMainWindowOnScreen(QSize screen) {
+    DestroyImplicitWindows();
+    SetScreenSizeOverride(screen);
+    auto* w = ::VentarisWindow();
+    ShowOnScreen(w, screen);
+    return w->widget();
+}
+
 // On screen, with its frame known (the offscreen platform draws a thin one),
 // the window keeps its title bar and client area on the screen: shorter where
 // it must be, moved up where that is enough, as it was placed on a large
@@ -939,11 +948,7 @@ TEST(ScreenFit, AWindowBackFromMaximisedOrMinimisedFollowsADisplayChangeItMissed
     auto settle = [] { QTest::qWait(400); };  // the window held still, and was fitted if it had to be
     for (const Qt::WindowState held : {Qt::WindowMaximized, Qt::WindowMinimized}) {
         SCOPED_TRACE(held == Qt::WindowMaximized ? "maximised" : "minimised");
-        DestroyImplicitWindows();
-        SetScreenSizeOverride(large);
-        auto* w = ::VentarisWindow();
-        ShowOnScreen(w, large);
-        QWidget* frame = w->widget();
+        QWidget* frame = ShowMainWindowOnScreen(large);
         const QRect before = frame->frameGeometry();
         ASSERT_FALSE(PlacedOnArea(OnScreen(frame), QRect(QPoint(0, 0), projector))) << "already on the projector's";
 
@@ -991,11 +996,7 @@ TEST(ScreenFit, AHeldWindowsMinimumFollowsTheAreaUntilItComesBack) {
     };
     for (const Qt::WindowState held : {Qt::WindowMaximized, Qt::WindowMinimized}) {
         SCOPED_TRACE(held == Qt::WindowMaximized ? "maximised" : "minimised");
-        DestroyImplicitWindows();
-        SetScreenSizeOverride(large);
-        auto* w = ::VentarisWindow();
-        ShowOnScreen(w, large);
-        QWidget* frame = w->widget();
+        QWidget* frame = ShowMainWindowOnScreen(large);
         const QRect before = frame->frameGeometry();
         const QSize pageMin = frame->minimumSize();
         const int titleBar = OnScreen(frame).border.top();

@@ -1,6 +1,7 @@
-"""The real program on a virtual X display managed by openbox, and what the
-end-to-end window tests do to its windows: read their frames, ask the window
-manager to maximise, shade or move them, click and scroll on them.
+"""The real program on a virtual X display managed by a window manager
+(openbox unless asked otherwise), and what the end-to-end window tests do to
+its windows: read their frames, ask the window manager to maximise, shade or
+move them, click and scroll on them.
 
 Run the tests that use it under their own display (xvfb-run); the program and
 the window manager end with the session."""
