@@ -65,9 +65,9 @@ std::optional<QMargins> BorderFromExtents(const WindowProperty& extents);
 std::optional<std::vector<std::uint32_t>> NormalHintsWithMinimum(const WindowProperty& hints, QSize minimum);
 
 // Gives the window that minimum client size, in Qt's copy and on the window
-// system; true where either changed. Qt 6.4 leaves the X server's copy
-// (WM_NORMAL_HINTS) as it was while the window is maximised, so it is read
-// back and written here where it still asks for another.
+// system; true where either changed. Qt 6.4 has been seen to leave the X
+// server's copy (WM_NORMAL_HINTS) as it was while the window is maximised, so
+// it is read back and written here where it still asks for another.
 bool SetMinimumClientSize(QWidget* window, QSize minimum);
 
 // Asks the window manager once more for a state the window already holds
