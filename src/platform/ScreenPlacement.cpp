@@ -177,7 +177,7 @@ void ScreenPlacement::applyFrame(const QRect& fitted, const QRect& frame, const 
     QWidget* widget = window_.widget();
     if (border) {
         const QSize client = fitted.size().shrunkBy(*border);
-        SetMinimumClientSize(widget, pageMin().boundedTo(client));
+        normalMinimum(client);
         if (client != widget->size()) {
             widget->resize(client);
             window_.layoutFrame();
@@ -297,13 +297,17 @@ void ScreenPlacement::refitWhenSettled() {
     const std::optional<QRect> fitted =
         owedRefit_.Answered(*report, states, shownClient_, seen.second, pageMin(), fitBars(), onAreaSlack(widget));
     if (!fitted) {
-        // Where it stays, its minimum is the page's again, or its client's
-        // where the page scrolls.
-        SetMinimumClientSize(widget, pageMin().boundedTo(widget->size()));
+        normalMinimum(widget->size());  // where it stays, after a minimum it was held at
         return;
     }
     applyFrame(*fitted, report->frame(), report->border);
     startCheck();
+}
+
+// The minimum of a window in its normal state with that client size: the
+// page's, or the client's where the page scrolls.
+void ScreenPlacement::normalMinimum(QSize client) {
+    SetMinimumClientSize(window_.widget(), pageMin().boundedTo(client));
 }
 
 // Lowers the window's minimum to what `area` holds inside a frame reaching

@@ -91,6 +91,7 @@ private:
     void checkPlacement();
     void awaitAnswer();
     void refitWhenSettled();
+    void normalMinimum(QSize client);
     bool minimumOnArea(const QRect& area, const QMargins& border);
     void keepToHeldState(const FrameReport& window, Qt::WindowStates states, const QRect& area);
 

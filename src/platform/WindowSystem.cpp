@@ -108,13 +108,22 @@ xcb_window_t rootWindow(xcb_connection_t* c) {
     return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// The window's own window on the X server, where the program is on X and the
+// window has one.
+std::optional<std::pair<xcb_connection_t*, xcb_window_t>> x11Window(const QWidget* window) {
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    xcb_connection_t* c = x11Connection();
+    if (!c || !handle || !handle->handle()) return std::nullopt;
+    return std::pair(c, static_cast<xcb_window_t>(handle->winId()));
+}
+
 // On X: the client window's place relative to the root window and its frame
 // extents as the window manager publishes them (_NET_FRAME_EXTENTS), asked
 // of the server now rather than taken from Qt's copy.
-std::optional<FrameReport> x11Frame(const QWindow* handle) {
-    xcb_connection_t* c = x11Connection();
-    if (!c) return std::nullopt;
-    const auto win = static_cast<xcb_window_t>(handle->winId());
+std::optional<FrameReport> x11Frame(const QWidget* window) {
+    const auto x11 = x11Window(window);
+    if (!x11) return std::nullopt;
+    const auto [c, win] = *x11;
 
     Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, win), nullptr), &std::free);
     if (!geometry) return std::nullopt;
@@ -129,7 +138,7 @@ std::optional<FrameReport> x11Frame(const QWindow* handle) {
 
     // The server counts the screen's pixels; the program's are larger by
     // the scale.
-    const qreal ratio = handle->devicePixelRatio();
+    const qreal ratio = window->windowHandle()->devicePixelRatio();
     auto logical = [ratio](int v) { return int(std::lround(v / ratio)); };
     auto outward = [ratio](int v) { return int(std::ceil(v / ratio - 1e-9)); };
     FrameReport r;
@@ -139,15 +148,6 @@ std::optional<FrameReport> x11Frame(const QWindow* handle) {
                         outward(border.bottom()));
     r.framed = extents.has_value();
     return r;
-}
-
-// The window's own window on the X server, where the program is on X and the
-// window has one.
-std::optional<std::pair<xcb_connection_t*, xcb_window_t>> x11Window(const QWidget* window) {
-    const QWindow* handle = window ? window->windowHandle() : nullptr;
-    xcb_connection_t* c = x11Connection();
-    if (!c || !handle || !handle->handle()) return std::nullopt;
-    return std::pair(c, static_cast<xcb_window_t>(handle->winId()));
 }
 
 // The screen at that point, or else the widget's.
@@ -310,7 +310,7 @@ std::optional<FrameReport> ReportedFrame(const QWidget* window) {
     if (reporterOverride()) return reporterOverride()(window);
     const QWindow* handle = window ? window->windowHandle() : nullptr;
     if (!handle || !handle->handle()) return std::nullopt;
-    if (auto r = x11Frame(handle)) return r;
+    if (auto r = x11Frame(window)) return r;
     // Elsewhere the platform's own view is the best there is.
     const QMargins border = handle->frameMargins();
     return FrameReport{window->geometry(), border, !border.isNull()};
