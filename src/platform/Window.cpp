@@ -207,7 +207,12 @@ void Window::BackColor(Color c) {
 }
 
 void Window::Show() {
-    if (!widget_->isVisible()) placement_->Showing();
+    if (widget_->isVisible()) {
+        // Shown already, it may still be out of the user's sight.
+        BringForward(widget_);
+        return;
+    }
+    placement_->Showing();
     widget_->show();
     widget_->raise();
     placement_->FrameChanged();

@@ -64,7 +64,8 @@ public:
     // Shows the window, placed over the window it opens over when it was
     // hidden; a window shown again starts from its normal state, not
     // maximised or full screen. Where it then stands on its screen, and
-    // where it goes after a display change, is ScreenPlacement's.
+    // where it goes after a display change, is ScreenPlacement's. A window
+    // shown already comes before the user where it stands (BringForward).
     void Show();
     void Hide();
     bool Visible() const;

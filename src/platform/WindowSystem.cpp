@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -68,11 +69,18 @@ std::vector<std::uint32_t> cardinals(xcb_connection_t* c, xcb_window_t win, xcb_
     return std::move(p.values);
 }
 
+xcb_window_t rootWindow(xcb_connection_t* c) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 // The two properties a window's state is kept in, and the atoms in them.
-// WM_STATE names both its property and that property's type.
+// WM_STATE names both its property and that property's type. Beside them,
+// the state of a window rolled up and the property of its desktop.
 struct WindowAtoms {
     xcb_atom_t netWmState;
     StateAtoms states;
+    xcb_atom_t shaded, wmDesktop;
     xcb_atom_t wmState() const { return states.wmStateType; }
 };
 const WindowAtoms& windowAtoms(xcb_connection_t* c) {
@@ -80,8 +88,32 @@ const WindowAtoms& windowAtoms(xcb_connection_t* c) {
                                    {XCB_ATOM_ATOM, internAtom(c, "WM_STATE"),
                                     internAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
                                     internAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                                    internAtom(c, "_NET_WM_STATE_FULLSCREEN"), internAtom(c, "_NET_WM_STATE_HIDDEN")}};
+                                    internAtom(c, "_NET_WM_STATE_FULLSCREEN"), internAtom(c, "_NET_WM_STATE_HIDDEN")},
+                                   internAtom(c, "_NET_WM_STATE_SHADED"),
+                                   internAtom(c, "_NET_WM_DESKTOP")};
     return atoms;
+}
+
+// The source a request to the window manager names: an application.
+constexpr std::uint32_t kFromApplication = 1;
+
+// Whether a list of atoms of that type holds the atom.
+bool holdsAtom(const WindowProperty& list, std::uint32_t atomType, std::uint32_t atom) {
+    return list.type == atomType && list.format == 32 &&
+           std::find(list.values.begin(), list.values.end(), atom) != list.values.end();
+}
+
+// Asks the window manager for a change to the window, as an application
+// does: a message of that type about the window, sent to the root window.
+void askWindowManager(xcb_connection_t* c, xcb_window_t win, xcb_atom_t type, std::array<std::uint32_t, 5> data) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = win;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(c, 0, rootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
 }
 
 // The event, where it is one of X's property changes; else nothing.
@@ -101,11 +133,6 @@ struct RootAtoms {
 const RootAtoms& rootAtoms(xcb_connection_t* c) {
     static const RootAtoms atoms{internAtom(c, "_NET_WORKAREA"), internAtom(c, "_NET_CURRENT_DESKTOP")};
     return atoms;
-}
-
-xcb_window_t rootWindow(xcb_connection_t* c) {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 // The window's own window on the X server, where the program is on X and the
@@ -241,14 +268,10 @@ std::optional<QRect> ReportedWorkArea(const QScreen* screen) {
 Qt::WindowStates StatesFromProperties(const WindowProperty& netWmState, const WindowProperty& wmState,
                                       const StateAtoms& atoms) {
     Qt::WindowStates states;
-    if (netWmState.type == atoms.atomType && netWmState.format == 32) {
-        auto has = [&netWmState](std::uint32_t atom) {
-            return std::find(netWmState.values.begin(), netWmState.values.end(), atom) != netWmState.values.end();
-        };
-        if (has(atoms.maximizedVert) && has(atoms.maximizedHorz)) states |= Qt::WindowMaximized;
-        if (has(atoms.fullScreen)) states |= Qt::WindowFullScreen;
-        if (has(atoms.hidden)) states |= Qt::WindowMinimized;
-    }
+    auto has = [&](std::uint32_t atom) { return holdsAtom(netWmState, atoms.atomType, atom); };
+    if (has(atoms.maximizedVert) && has(atoms.maximizedHorz)) states |= Qt::WindowMaximized;
+    if (has(atoms.fullScreen)) states |= Qt::WindowFullScreen;
+    if (has(atoms.hidden)) states |= Qt::WindowMinimized;
     constexpr std::uint32_t kIconicState = 3;
     if (wmState.type == atoms.wmStateType && wmState.format == 32 && !wmState.values.empty() &&
         wmState.values[0] == kIconicState)
@@ -369,23 +392,51 @@ void AskForStateAgain(QWidget* window, Qt::WindowStates state) {
         first = atoms.states.maximizedVert;
         second = atoms.states.maximizedHorz;
     }
-    // As an application asks for a state: _NET_WM_STATE sent to the root
-    // window. Window managers pass over a state asked for that the window
-    // holds already (xfwm4, icewm), so it is taken off (0) and put back (1)
-    // in one go, which they answer together with a single fit.
-    for (const std::uint32_t action : {0u, 1u}) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = win;
-        event.type = atoms.netWmState;
-        event.data.data32[0] = action;
-        event.data.data32[1] = first;
-        event.data.data32[2] = second;
-        event.data.data32[3] = 1;  // from an application
-        xcb_send_event(c, 0, rootWindow(c),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
-    }
+    // Window managers pass over a state asked for that the window holds
+    // already (xfwm4, icewm), so it is taken off (0) and put back (1) in one
+    // go, which they answer together with a single fit.
+    for (const std::uint32_t action : {0u, 1u})
+        askWindowManager(c, win, atoms.netWmState, {action, first, second, kFromApplication, 0});
     xcb_flush(c);
+}
+
+BringForwardRequests RequestsToBringForward(const WindowSight& sight) {
+    BringForwardRequests r;
+    if (sight.desktop && sight.currentDesktop && *sight.desktop != kAllDesktops &&
+        *sight.desktop != *sight.currentDesktop)
+        r.toDesktop = sight.currentDesktop;
+    r.restore = bool(sight.states & Qt::WindowMinimized);
+    r.unshade = sight.shaded;
+    return r;
+}
+
+void BringForward(QWidget* window) {
+    const auto x11 = x11Window(window);
+    if (x11) {
+        const auto [c, win] = *x11;
+        const WindowAtoms& atoms = windowAtoms(c);
+        // 32 states at the most are read; a window has a handful.
+        const WindowProperty netWmState = windowProperty(c, win, atoms.netWmState, 32);
+        WindowSight sight;
+        sight.states = StatesFromProperties(netWmState, windowProperty(c, win, atoms.wmState(), 2), atoms.states);
+        sight.shaded = holdsAtom(netWmState, XCB_ATOM_ATOM, atoms.shaded);
+        auto first = [](const std::vector<std::uint32_t>& v) {
+            return v.empty() ? std::nullopt : std::optional<std::uint32_t>(v[0]);
+        };
+        sight.desktop = first(cardinals(c, win, atoms.wmDesktop, 1));
+        sight.currentDesktop = first(cardinals(c, rootWindow(c), rootAtoms(c).currentDesktop, 1));
+        const BringForwardRequests asked = RequestsToBringForward(sight);
+        if (asked.toDesktop) askWindowManager(c, win, atoms.wmDesktop, {*asked.toDesktop, kFromApplication, 0, 0, 0});
+        // A minimised window is mapped again, as ICCCM has it: the window
+        // manager gives it back in the state it had, maximised included.
+        if (asked.restore) xcb_map_window(c, win);
+        if (asked.unshade) askWindowManager(c, win, atoms.netWmState, {0, atoms.shaded, 0, kFromApplication, 0});
+        xcb_flush(c);
+    } else if (window->windowState() & Qt::WindowMinimized) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    window->raise();
+    // Qt asks with the time of the last event from the server, the user's
+    // click among them, and waits for a window still unmapped to be mapped.
+    window->activateWindow();
 }

@@ -75,6 +75,36 @@ bool SetMinimumClientSize(QWidget* window, QSize minimum);
 // again.
 void AskForStateAgain(QWidget* window, Qt::WindowStates state);
 
+// Where a shown window stands with the user, as the window manager has it:
+// its state (ReportedStates), whether it is rolled up to its title bar
+// (_NET_WM_STATE_SHADED), the desktop it is on (_NET_WM_DESKTOP, kAllDesktops
+// for one on every desktop) and the desktop the user is on
+// (_NET_CURRENT_DESKTOP); nothing for a desktop not published.
+constexpr std::uint32_t kAllDesktops = 0xFFFFFFFFu;
+struct WindowSight {
+    Qt::WindowStates states;
+    bool shaded = false;
+    std::optional<std::uint32_t> desktop, currentDesktop;
+};
+
+// What a shown window needs asked of the window manager to come before the
+// user, in this order: to move to the user's desktop, to come back from
+// minimised in the state it had before, and to unroll. Nothing for a window
+// already before the user, nor for a desktop move where either desktop is
+// unknown or the window is on every desktop.
+struct BringForwardRequests {
+    std::optional<std::uint32_t> toDesktop;
+    bool restore = false;
+    bool unshade = false;
+};
+BringForwardRequests RequestsToBringForward(const WindowSight& sight);
+
+// Brings a shown window before the user wherever the window manager holds it
+// out of sight (minimised, on another desktop, rolled up), then raises it and
+// asks for it to be made active, with the time of the user's last action.
+// A window already before the user only goes to the top and gets the focus.
+void BringForward(QWidget* window);
+
 // The atoms a window's state is told in.
 struct StateAtoms {
     std::uint32_t atomType = 0, wmStateType = 0;  // ATOM, and WM_STATE as a type

@@ -1,7 +1,8 @@
 """The real program on a virtual X display managed by a window manager
 (openbox unless asked otherwise), and what the end-to-end window tests do to
-its windows: read their frames, ask the window manager to maximise, shade or
-move them, click and scroll on them.
+its windows: read their frames, ask the window manager to maximise, shade,
+move or restack them or send them to another desktop, click and scroll on
+them.
 
 Run the tests that use it under their own display (xvfb-run); the program and
 the window manager end with the session."""
@@ -221,6 +222,20 @@ class Session:
         """Asks the window manager to bring the window back and to the front,
         as a click on its entry in the task bar does."""
         self._client_message(win, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0])  # from a pager
+
+    def raise_to_top(self, win):
+        """Asks the window manager to stack the window above the others, as
+        a pager does."""
+        self._client_message(win, "_NET_RESTACK_WINDOW", [2, 0, X.Above, 0, 0])  # from a pager
+
+    def send_to_desktop(self, win, desktop):
+        """Asks the window manager to move the window to that desktop, as its
+        window menu or a pager does."""
+        self._client_message(win, "_NET_WM_DESKTOP", [desktop, 2, 0, 0, 0])  # from a pager
+
+    def switch_desktop(self, desktop):
+        """Takes the user to that desktop, as a pager or a key does."""
+        self._client_message(self.root, "_NET_CURRENT_DESKTOP", [desktop, X.CurrentTime, 0, 0, 0])
 
     def _client_message(self, win, name, data):
         """Sends the window manager a request about the window."""

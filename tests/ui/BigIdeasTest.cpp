@@ -186,6 +186,40 @@ TEST_F(BigIdeas, OpensCentredOverTheMainWindow) {
     }
 }
 
+// A click while the window is shown brings it before the user with the new
+// text, the focus its own: back from minimised in the state it had,
+// maximised included. One in front keeps its place, its size and its native
+// window.
+TEST_F(BigIdeas, AClickBringsTheShownWindowBeforeTheUser) {
+    w->Show();
+    class BigIdeasWindow* big = ::BigIdeasWindow();
+    w->QuillmoorCanvas0()->MouseDown.Raise(true, w->QuillmoorCanvas0(), 1, 1);
+    QWidget* frame = big->widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    const WId native = frame->winId();
+    struct Case {
+        const char* name;
+        Qt::WindowStates held, back;
+    };
+    for (const Case& c : {Case{"in front", {}, {}}, Case{"minimised", Qt::WindowMinimized, {}},
+                          Case{"minimised from maximised", Qt::WindowMinimized | Qt::WindowMaximized,
+                               Qt::WindowMaximized},
+                          Case{"in front, maximised", Qt::WindowMaximized, Qt::WindowMaximized}}) {
+        SCOPED_TRACE(c.name);
+        frame->setWindowState(c.held);
+        w->widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->widget()));
+        const QRect before = frame->geometry();
+        w->QuillmoorCanvasD()->MouseDown.Raise(true, w->QuillmoorCanvasD(), 1, 1);
+        EXPECT_EQ(ReportedStates(frame), c.back);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+        EXPECT_EQ(frame->winId(), native);
+        if (!(c.held & Qt::WindowMinimized)) EXPECT_EQ(frame->geometry(), before);
+        ExpectBigIdeasText(big->BigIdeasTextArea(), LogoCases()[4]);
+        frame->setWindowState(Qt::WindowNoState);
+    }
+}
+
 // A destroyed window is built again from its design by the next click:
 // design height, and filled with the clicked tab's text.
 TEST_F(BigIdeas, ADestroyedWindowIsBuiltAnewByTheNextClick) {
