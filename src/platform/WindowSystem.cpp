@@ -279,14 +279,32 @@ Qt::WindowStates StatesFromProperties(const WindowProperty& netWmState, const Wi
     return states;
 }
 
+namespace {
+// The window's _NET_WM_STATE as the server has it now; 32 states at the most
+// are read, a window has a handful.
+WindowProperty netWmStateOf(xcb_connection_t* c, xcb_window_t win) {
+    return windowProperty(c, win, windowAtoms(c).netWmState, 32);
+}
+
+// The window's state from that _NET_WM_STATE and its WM_STATE.
+Qt::WindowStates statesOf(xcb_connection_t* c, xcb_window_t win, const WindowProperty& netWmState) {
+    const WindowAtoms& atoms = windowAtoms(c);
+    return StatesFromProperties(netWmState, windowProperty(c, win, atoms.wmState(), 2), atoms.states);
+}
+
+// The first cardinal of a window's property, where it has one.
+std::optional<std::uint32_t> cardinal(xcb_connection_t* c, xcb_window_t win, xcb_atom_t property) {
+    const std::vector<std::uint32_t> v = cardinals(c, win, property, 1);
+    if (v.empty()) return std::nullopt;
+    return v[0];
+}
+}  // namespace
+
 Qt::WindowStates ReportedStates(const QWidget* window) {
     const auto x11 = x11Window(window);
     if (!x11) return window->windowState();
     const auto [c, win] = *x11;
-    const WindowAtoms& atoms = windowAtoms(c);
-    // 32 states at the most are read; a window has a handful.
-    return StatesFromProperties(windowProperty(c, win, atoms.netWmState, 32),
-                                windowProperty(c, win, atoms.wmState(), 2), atoms.states);
+    return statesOf(c, win, netWmStateOf(c, win));
 }
 
 bool IsStateChangeEvent(const QByteArray& eventType, const void* message) {
@@ -415,16 +433,10 @@ void BringForward(QWidget* window) {
     if (x11) {
         const auto [c, win] = *x11;
         const WindowAtoms& atoms = windowAtoms(c);
-        // 32 states at the most are read; a window has a handful.
-        const WindowProperty netWmState = windowProperty(c, win, atoms.netWmState, 32);
-        WindowSight sight;
-        sight.states = StatesFromProperties(netWmState, windowProperty(c, win, atoms.wmState(), 2), atoms.states);
-        sight.shaded = holdsAtom(netWmState, XCB_ATOM_ATOM, atoms.shaded);
-        auto first = [](const std::vector<std::uint32_t>& v) {
-            return v.empty() ? std::nullopt : std::optional<std::uint32_t>(v[0]);
-        };
-        sight.desktop = first(cardinals(c, win, atoms.wmDesktop, 1));
-        sight.currentDesktop = first(cardinals(c, rootWindow(c), rootAtoms(c).currentDesktop, 1));
+        const WindowProperty netWmState = netWmStateOf(c, win);
+        const WindowSight sight{statesOf(c, win, netWmState), holdsAtom(netWmState, atoms.states.atomType, atoms.shaded),
+                                cardinal(c, win, atoms.wmDesktop),
+                                cardinal(c, rootWindow(c), rootAtoms(c).currentDesktop)};
         const BringForwardRequests asked = RequestsToBringForward(sight);
         if (asked.toDesktop) askWindowManager(c, win, atoms.wmDesktop, {*asked.toDesktop, kFromApplication, 0, 0, 0});
         // A minimised window is mapped again, as ICCCM has it: the window

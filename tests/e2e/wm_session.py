@@ -47,11 +47,11 @@ def finish(problems):
 
 
 class Session:
-    """A window manager on the current display (openbox, or fluxbox or icewm
-    where asked), a dock where asked, and the program, started at the scale
-    asked for (1 for none). Where asked, openbox shows the main window with no
-    frame at all, as after "Undecorate" from its window menu under a theme
-    that keeps no border."""
+    """A window manager on the current display (openbox, or the one named
+    where asked: fluxbox, icewm, metacity, xfwm4), a dock where asked, and
+    the program, started at the scale asked for (1 for none). Where asked,
+    openbox shows the main window with no frame at all, as after "Undecorate"
+    from its window menu under a theme that keeps no border."""
 
     def __init__(self, program, width, height, dock=0, scale=1.0, wm="openbox", frameless=False):
         self.d = display.Display()
