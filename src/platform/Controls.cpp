@@ -153,11 +153,30 @@ private:
 // the cursor as they were; QTextEdit's own paste of data with no format at
 // all crashes in Qt 6.4. Keys, the menus, the context menu and drops all
 // come through here.
+//
+// A drag of the selection lets go at the release. When the move that starts
+// the drag already lies outside the viewport, QTextEdit also starts its
+// auto-scroll timer, after the drag has ended; the drag took the release, so
+// nothing stops that timer, and each tick replays a move with the left
+// button down, which starts a new drag that holds the pointer with the
+// button already up. The auto-scroll ends here as soon as the button is up.
 class TextAreaEdit : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
 
 protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QTextEdit::mouseMoveEvent(e);
+        // A drag that began in this move has ended by now.
+        if (e->buttons() & Qt::LeftButton) stopAutoScrollOnceReleased();
+    }
+
+    void timerEvent(QTimerEvent* e) override {
+        stopAutoScrollOnceReleased();
+        // A tick of a stopped auto-scroll is no longer QTextEdit's timer.
+        QTextEdit::timerEvent(e);
+    }
+
     bool canInsertFromMimeData(const QMimeData* source) const override {
         if (!source || source->formats().isEmpty()) return false;
         if (const auto words = htmlWords(source)) return !words->isEmpty();
@@ -176,6 +195,20 @@ protected:
     }
 
 private:
+    // QTextEdit stops its auto-scroll at a release. This one holds no button,
+    // so it neither moves the cursor nor ends a drag; the view stays where it
+    // was rather than jump to the cursor.
+    void stopAutoScrollOnceReleased() {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton) return;
+        const int across = horizontalScrollBar()->value(), down = verticalScrollBar()->value();
+        const QPoint pointer = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, viewport()->mapFromGlobal(pointer), pointer, Qt::NoButton,
+                            Qt::NoButton, QGuiApplication::keyboardModifiers());
+        QTextEdit::mouseReleaseEvent(&release);
+        horizontalScrollBar()->setValue(across);
+        verticalScrollBar()->setValue(down);
+    }
+
     // The text of HTML that comes without plain text of its own; its
     // pictures are left out.
     static std::optional<QString> htmlWords(const QMimeData* source) {

@@ -32,11 +32,13 @@ def wait_for(what, test, seconds=20):
     sys.exit("timed out waiting for %s" % what)
 
 
-def on_own_display(script, width, height, *args):
+def on_own_display(script, width, height, *args, bus=False):
     """Runs `script --inner ARGS` on a virtual X display of that size of its
-    own; its exit code."""
-    return subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (width, height), sys.executable,
-                            os.path.abspath(script), "--inner"] + [str(a) for a in args])
+    own, and where asked on a session bus of its own, which the accessibility
+    bus needs; its exit code."""
+    session = ["dbus-run-session", "--"] if bus else []
+    return subprocess.call(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (width, height)] + session +
+                           [sys.executable, os.path.abspath(script), "--inner"] + [str(a) for a in args])
 
 
 def finish(problems):
