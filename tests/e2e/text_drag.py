@@ -28,6 +28,9 @@ import subprocess
 import sys
 import time
 
+from Xlib import X, Xatom
+from Xlib.ext import xtest
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
@@ -60,17 +63,14 @@ class Pointer:
     """The mouse, as the X server's test extension moves and presses it."""
 
     def __init__(self, d):
-        from Xlib.ext import xtest
-        self.d, self.xtest = d, xtest
+        self.d = d
 
     def move(self, x, y):
-        from Xlib import X
-        self.xtest.fake_input(self.d, X.MotionNotify, x=int(x), y=int(y))
+        xtest.fake_input(self.d, X.MotionNotify, x=int(x), y=int(y))
         self.d.sync()
 
     def button(self, down):
-        from Xlib import X
-        self.xtest.fake_input(self.d, X.ButtonPress if down else X.ButtonRelease, 1)
+        xtest.fake_input(self.d, X.ButtonPress if down else X.ButtonRelease, 1)
         self.d.sync()
 
     def drag(self, start, step, until):
@@ -91,7 +91,6 @@ class Pointer:
     def held_by_another(self, root):
         """Whether some client holds the pointer: our own grab of it is then
         refused."""
-        from Xlib import X
         status = root.grab_pointer(False, X.ButtonPressMask, X.GrabModeAsync, X.GrabModeAsync, X.NONE, X.NONE,
                                    X.CurrentTime)
         if status == X.GrabSuccess:
@@ -104,7 +103,6 @@ def drag_windows(s):
     """The program's mapped drag windows: the 1 x 1 stand-ins for a drag of
     text that Qt maps beside the pointer (override-redirect, typed as a tool
     tip), as their geometries."""
-    from Xlib import X, Xatom
     found = []
     for w in s.root.query_tree().children:
         try:
