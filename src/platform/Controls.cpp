@@ -195,9 +195,9 @@ protected:
     }
 
 private:
-    // QTextEdit stops its auto-scroll at a release. This one holds no button,
-    // so it neither moves the cursor nor ends a drag; the view stays where it
-    // was rather than jump to the cursor.
+    // QTextEdit stops its auto-scroll at a release. This one is of no button,
+    // so the selection and the cursor stay as they are, and the view stays
+    // where it was rather than jump to the cursor.
     void stopAutoScrollOnceReleased() {
         if (QGuiApplication::mouseButtons() & Qt::LeftButton) return;
         const int across = horizontalScrollBar()->value(), down = verticalScrollBar()->value();
