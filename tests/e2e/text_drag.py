@@ -88,10 +88,10 @@ class Pointer:
         time.sleep(STEP_S)
         self.button(False)
 
-    def held_by_another(self, root):
+    def held_by_another(self):
         """Whether some client holds the pointer: our own grab of it is then
         refused."""
-        status = root.grab_pointer(False, X.ButtonPressMask, X.GrabModeAsync, X.GrabModeAsync, X.NONE, X.NONE,
+        status = self.d.screen().root.grab_pointer(False, X.ButtonPressMask, X.GrabModeAsync, X.GrabModeAsync, X.NONE, X.NONE,
                                    X.CurrentTime)
         if status == X.GrabSuccess:
             self.d.ungrab_pointer(X.CurrentTime)
@@ -144,10 +144,14 @@ class Page:
         e = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return e.x, e.y, e.width, e.height
 
-    def click_tab(self, name):
-        x, y, w, h = self.box(self.tabs[name])
+    def click(self, node, settle=0.5):
+        """Clicks the middle of what the node shows."""
+        x, y, w, h = self.box(node)
         self.s.click(x + w // 2, y + h // 2)
-        time.sleep(0.5)
+        time.sleep(settle)
+
+    def click_tab(self, name):
+        self.click(self.tabs[name])
 
     def tab_shown(self, name):
         deadline = time.time() + 2
@@ -169,9 +173,7 @@ class Page:
 
     def select(self, keys):
         """Clicks into the area and selects with keys."""
-        x, y, w, h = self.box(self.area)
-        self.s.click(x + w // 2, y + h // 2)
-        time.sleep(0.2)
+        self.click(self.area, 0.2)
         subprocess.check_call(["xdotool", "key"] + keys)
         time.sleep(0.3)
 
@@ -194,7 +196,7 @@ def after_release(s, page, pointer):
     click is tried last, and Global Winds shown again, which sets its
     explanation afresh."""
     problems = []
-    if pointer.held_by_another(s.root):
+    if pointer.held_by_another():
         problems.append("the pointer is held")
     windows = drag_windows(s)
     if windows:
@@ -204,9 +206,7 @@ def after_release(s, page, pointer):
         problems.append("a click on the Wind tab did not show it")
     # Where the program held the pointer, a click over the text area ends it.
     if problems:
-        x, y, w, h = page.box(page.area)
-        s.click(x + w // 2, y + h // 2)
-        time.sleep(0.3)
+        page.click(page.area, 0.3)
     page.show_tab("Global Winds")
     return problems
 
@@ -250,7 +250,7 @@ def random_drags(s, page, pointer, count):
     random direction, 10 to 80 ms apart; how many left the pointer held."""
     rng = random.Random(29)
     held = 0
-    x, y, w, h = page.box(page.area)
+    x = page.box(page.area)[0]
     original = page.text()
     for _ in range(count):
         page.select(ALL)
@@ -272,10 +272,9 @@ def random_drags(s, page, pointer, count):
         time.sleep(0.01)
         pointer.button(False)
         time.sleep(0.4)
-        if pointer.held_by_another(s.root) or drag_windows(s):
+        if pointer.held_by_another() or drag_windows(s):
             held += 1
-            s.click(x + w // 2, y + h // 2)
-            time.sleep(0.3)
+            page.click(page.area, 0.3)
         if page.text() != original:
             # Dropped inside the area: the standard move; start again.
             subprocess.check_call(["xdotool", "key", "ctrl+z"])
